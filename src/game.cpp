@@ -1,0 +1,33 @@
+#include "game.h"
+
+#include "platform/runtime.h"
+
+namespace {
+
+// Stands in the first room; runs the start-up sequence once when created.
+class baseline_object final : public platform::Instance {
+ public:
+  const char* kind_name() const override { return "baseline"; }
+};
+
+}  // namespace
+
+void register_rooms(platform::Runtime& runtime, const GameStart& start) {
+  runtime.add_room("menu", [](platform::Runtime& rt) { rt.instance_create<baseline_object>(0, 0); });
+  for (const char* room : {"camp", "gameplay", "report", "dead"}) runtime.add_room(room, nullptr);
+
+  // `--room`: once start-up has run in the first room, go straight on.
+  runtime.on_room_start = [runtime_ref = &runtime, target = start.room, done = false](const std::string& room) mutable {
+    if (done || target.empty() || room != "menu") return;
+    done = true;
+    runtime_ref->room_goto(target);
+  };
+}
+
+nlohmann::json game_state_dump(platform::Runtime& runtime) {
+  nlohmann::json dump = nlohmann::json::object();
+  dump["frame"] = runtime.frame_number();
+  dump["room"] = runtime.room();
+  for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
+  return dump;
+}

@@ -1,0 +1,191 @@
+// KIVRA: the command line, the choice of backends, the room registry and the
+// frame loop. Everything else lives in the subsystems.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "game.h"
+#include "platform/audio.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/notice_banner.h"
+#include "platform/notifications.h"
+#include "platform/options.h"
+#include "platform/rng.h"
+#include "platform/runtime.h"
+#include "platform/script.h"
+#include "platform/services.h"
+#include "platform/storage.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace platform;
+
+std::string default_data_dir() {
+  char* pref = SDL_GetPrefPath("kivra", "kivra");
+  if (!pref) return "kivra-data";
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
+bool write_text_file(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  return static_cast<bool>(file);
+}
+
+std::string state_dump_text(Runtime& runtime) { return game_state_dump(runtime).dump(2) + "\n"; }
+
+int run(const Options& options) {
+  const bool headless = options.headless;
+  rng().set_fixed_seed(options.seed ? std::optional<std::uint64_t>(*options.seed) : std::nullopt);
+  rng().reseed_from_clock();
+
+  Script script;
+  if (!options.script.empty()) {
+    std::ifstream file(options.script, std::ios::binary);
+    if (!file) {
+      std::fprintf(stderr, "kivra: cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    ScriptError error;
+    script = Script::parse(text.str(), &error);
+    if (error.line) {
+      std::fprintf(stderr, "kivra: %s line %d: %s\n", options.script.c_str(), error.line, error.message.c_str());
+      return 2;
+    }
+  }
+
+  // Backends.
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Gfx> headless_gfx;
+  if (headless) {
+    headless_gfx = Gfx::create_headless();
+    if (!headless_gfx) {
+      std::fprintf(stderr, "kivra: cannot make the headless image: %s\n", SDL_GetError());
+      return 1;
+    }
+  } else {
+    std::string error;
+    window = Window::open("KIVRA", error);
+    if (!window) {
+      std::fprintf(stderr, "kivra: no display to open a window on (%s); run `kivra --headless` to play without one\n",
+                   error.c_str());
+      return 1;
+    }
+  }
+  Gfx& gfx = headless ? *headless_gfx : window->gfx();
+
+  std::unique_ptr<Audio> audio;
+  if (!headless) {
+    audio = open_mixer_audio();
+    if (!audio) std::fprintf(stderr, "kivra: no audio device; the game runs silent\n");
+  }
+  if (!audio) audio = std::make_unique<SilentAudio>();
+
+  std::unique_ptr<Clock> clock;
+  if (headless)
+    clock = std::make_unique<FrameClock>(options.clock ? *options.clock : SystemClock().local_now());
+  else
+    clock = std::make_unique<SystemClock>(options.clock);
+
+  Storage storage(options.data_dir.empty() ? default_data_dir() : options.data_dir);
+  Notifications notifications(&storage);
+  Browser browser(headless);
+  Config config = Config::load(find_config_file());
+  Input input;
+  input.set_android(options.android.value_or(false));
+  Runtime runtime;
+  NoticeBanner banner;
+
+  Services& table = services();
+  table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config};
+
+  GameStart start;
+  start.room = options.room;
+  start.mission = options.mission;
+  register_rooms(runtime, start);
+
+  bool quit = false;
+  runtime.on_frame_drawn = [&] {
+    banner.draw(gfx);
+    for (const ScriptEvent* output : script.outputs(static_cast<std::int64_t>(runtime.frame_number()))) {
+      if (output->kind == ScriptEvent::Kind::shot && !gfx.save_png(output->file))
+        std::fprintf(stderr, "kivra: cannot write the screenshot %s\n", output->file.c_str());
+      if (output->kind == ScriptEvent::Kind::state && !write_text_file(output->file, state_dump_text(runtime)))
+        std::fprintf(stderr, "kivra: cannot write the state dump %s\n", output->file.c_str());
+      if (output->kind == ScriptEvent::Kind::quit) quit = true;
+    }
+  };
+
+  runtime.start();
+  using steady = std::chrono::steady_clock;
+  const auto frame_length = std::chrono::microseconds(16667);
+  auto next_frame = steady::now();
+  while (!quit && !runtime.ended()) {
+    if (options.frames && static_cast<std::int64_t>(runtime.frame_number()) >= *options.frames) break;
+    input.begin_frame();
+    if (window && !window->pump(input)) break;
+    script.apply_input(static_cast<std::int64_t>(runtime.frame_number()), input);
+    if (window && runtime.frame_number() == 1) window->centre();
+
+    runtime.frame();
+
+    for (const auto& due : notifications.take_due(clock->local_now())) banner.show(due.title, due.text);
+    clock->frame_done();
+    audio->update(1.0 / 60.0);
+    gfx.frame_done();
+    if (window) {
+      gfx.present();
+      // A fixed 60 steps a second; after a long stall the loop picks up from now.
+      next_frame += frame_length;
+      const auto now = steady::now();
+      if (now < next_frame)
+        std::this_thread::sleep_until(next_frame);
+      else if (now - next_frame > frame_length * 15)
+        next_frame = now;
+    }
+  }
+
+  if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
+    std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
+  table = Services{};
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "kivra: %s\n%s", error.c_str(), options_usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(options_usage(), stdout);
+    return 0;
+  }
+  if (options.headless) {
+    // No display and no sound card are needed, or touched.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const int status = run(options);
+  SDL_Quit();
+  return status;
+}

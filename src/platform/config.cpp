@@ -1,0 +1,57 @@
+#include "platform/config.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/browser.h"
+
+namespace platform {
+
+Config Config::from_text(const std::string& text) {
+  Config config;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_object()) config.json_ = std::move(json);
+  return config;
+}
+
+Config Config::load(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return Config{};
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return from_text(contents.str());
+}
+
+std::string Config::url(const std::string& key) const {
+  const auto urls = json_.find("urls");
+  if (urls == json_.end() || !urls->is_object()) return {};
+  const auto found = urls->find(key);
+  if (found == urls->end() || !found->is_string()) return {};
+  const std::string address = found->get<std::string>();
+  return is_web_address(address) ? address : std::string();
+}
+
+std::string Config::text(const std::string& key, const std::string& fallback) const {
+  const auto found = json_.find(key);
+  return found != json_.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+std::string find_config_file() {
+  std::vector<std::string> candidates;
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(std::string(base) + "config/kivra.json");
+    candidates.push_back(std::string(base) + "../config/kivra.json");
+    SDL_free(base);
+  }
+  candidates.push_back("config/kivra.json");
+  for (const auto& candidate : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The configuration file shipped with the game (config/kivra.json): web
+// addresses and other values that are settings, not code.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Config {
+ public:
+  // An empty configuration when the file is missing or not JSON.
+  static Config load(const std::string& path);
+  static Config from_text(const std::string& text);
+
+  // The web address under "urls"; empty unless it is an http or https address.
+  std::string url(const std::string& key) const;
+  std::string text(const std::string& key, const std::string& fallback = {}) const;
+  const nlohmann::json& json() const { return json_; }
+
+ private:
+  nlohmann::json json_ = nlohmann::json::object();
+};
+
+// The folder of config/kivra.json: next to the binary, or the source tree's.
+std::string find_config_file();
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#pragma once
+// Drawing. One class over an SDL renderer, with two backends: the game window
+// (drawing into a 768 x 1366 view texture that is letterboxed onto the
+// window), and a software image of 768 x 1366 with no display at all, for
+// headless runs, tests and screenshots. A third form draws nothing, for
+// measuring the runtime alone.
+//
+// Like the drawing state of a canvas, colour, opacity, font, alignment and
+// blend mode stay as set until set again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+inline constexpr int view_width = 768;
+inline constexpr int view_height = 1366;
+
+enum class Blend {
+  normal,    // source over, by source opacity
+  additive,  // colour added, weighted by source opacity
+  multiply,  // destination colour multiplied by source colour
+  cut,       // destination opacity multiplied by one minus source opacity, colour kept (needs custom blending)
+};
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+struct Font {
+  std::string family;
+  std::string style;
+  std::string file;
+  int size = 0;        // px
+  int line_skip = 0;   // px from one baseline to the next
+  int height = 0;      // px of one line
+  TTF_Font* ttf = nullptr;
+};
+
+// An off-screen drawing layer.
+struct Layer {
+  int width = 0, height = 0;
+  SDL_Texture* texture = nullptr;
+};
+
+class Gfx {
+ public:
+  // The software image with no display. Null if SDL cannot make one.
+  static std::unique_ptr<Gfx> create_headless();
+  // Drawing into a window (the backend owns window and renderer). Null on failure.
+  static std::unique_ptr<Gfx> create_for_window(SDL_Window* window, bool software);
+  // Draws nothing; every call returns at once.
+  static std::unique_ptr<Gfx> create_disabled();
+  ~Gfx();
+  Gfx(const Gfx&) = delete;
+  Gfx& operator=(const Gfx&) = delete;
+
+  bool enabled() const { return renderer_ != nullptr; }
+  bool software() const { return software_; }
+  bool supports(Blend mode) const;
+
+  // Pictures. Pixels are 0xAARRGGBB, frames side by side (width × frames
+  // wide, height tall). The collision box defaults to the whole frame.
+  const Sprite* sprite_from_pixels(std::string name, int width, int height, int frames, const std::uint32_t* pixels,
+                                   double xorigin, double yorigin);
+  // An SVG document rasterised at width × height per frame; several frames are
+  // several documents.
+  const Sprite* sprite_from_svg(std::string name, int width, int height, const std::vector<std::string>& frames,
+                                double xorigin, double yorigin);
+  void set_sprite_bbox(const Sprite* sprite, Box box);
+
+  // Fonts, found through fontconfig by family and style ("Regular", "Bold").
+  // Null, reported once on standard error, when the family is not installed.
+  const Font* load_font(const std::string& family, const std::string& style, int size_px);
+
+  // Drawing state.
+  void set_color(Color color) { color_ = color; }
+  Color color() const { return color_; }
+  void set_alpha(double alpha) { alpha_ = alpha; }
+  double alpha() const { return alpha_; }
+  void set_font(const Font* font) { font_ = font; }
+  const Font* font() const { return font_; }
+  void set_halign(HAlign align) { halign_ = align; }
+  HAlign halign() const { return halign_; }
+  void set_valign(VAlign align) { valign_ = align; }
+  VAlign valign() const { return valign_; }
+  void set_blend(Blend mode) { blend_ = mode; }
+  Blend blend() const { return blend_; }
+
+  void clear(Color color, double alpha = 1);
+
+  void draw_sprite(const Sprite* sprite, double frame, double x, double y);
+  void draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
+                       double angle, Color tint, double alpha);
+  // Part of a frame: the source rectangle (left, top, width, height) in frame
+  // pixels, drawn with its top-left at (x, y).
+  void draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width, double height,
+                            double x, double y, double xscale, double yscale, Color tint, double alpha);
+
+  // Primitives in the current colour and opacity.
+  void draw_line(double x1, double y1, double x2, double y2, double width = 1);
+  void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+  void draw_circle(double x, double y, double radius, bool outline);
+  void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+  // An ellipse in the box (x1, y1)-(x2, y2), shading from the centre colour
+  // to the edge colour, at the current opacity.
+  void draw_ellipse_color(double x1, double y1, double x2, double y2, Color centre, Color edge, bool outline);
+
+  // Text in the current font, colour, opacity and alignment. `separation`
+  // is the distance between lines in px (-1: the font's own); `wrap_width`
+  // breaks lines at spaces to fit (-1: no wrapping). "\n" breaks a line.
+  void draw_text(double x, double y, std::string_view text);
+  void draw_text_ext(double x, double y, std::string_view text, double separation, double wrap_width);
+  void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale, double angle);
+  void draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
+                                 double xscale, double yscale, double angle);
+  // Extents of a text as `draw_text_ext` lays it out, unscaled.
+  double text_width(std::string_view text, double separation = -1, double wrap_width = -1);
+  double text_height(std::string_view text, double separation = -1, double wrap_width = -1);
+
+  // Off-screen layers. A layer can be lost when the graphics device resets;
+  // `layer_exists` then says false and the owner makes a new one.
+  Layer* layer_create(int width, int height);
+  bool layer_exists(const Layer* layer) const;
+  void layer_free(Layer* layer);
+  // Drawing goes into the layer until `reset_target`; coordinates are the layer's.
+  void set_target(Layer* layer);
+  void reset_target();
+  void draw_layer(const Layer* layer, double x, double y, double alpha);
+  // Forgets every layer, as a device reset does.
+  void drop_layers();
+
+  // The current view image as 0xAARRGGBB pixels, 768 × 1366.
+  std::vector<std::uint32_t> read_pixels();
+  bool save_png(const std::string& path);
+  // Window backend: shows the view, letterboxed. Headless: nothing.
+  void present();
+
+  // Called once per frame by the loop; ages the text cache.
+  void frame_done();
+  std::size_t text_cache_size() const { return text_cache_.size(); }
+
+ private:
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t last_used = 0;
+  };
+  struct Line {
+    std::string text;
+    double width = 0;
+  };
+
+  Gfx() = default;
+  void apply_blend(SDL_Texture* texture) const;
+  void apply_draw_blend() const;
+  std::vector<Line> layout(std::string_view text, double wrap_width);
+  double line_width(std::string_view line);
+  const CachedText* cached_text(const std::string& line);
+  void fill_polygon(const float* xy, int points);
+  void outline_polygon(const float* xy, int points, double width);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;     // headless image
+  SDL_Texture* view_ = nullptr;        // window: the view drawn into
+  SDL_Window* window_ = nullptr;
+  bool software_ = false;
+  int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
+
+  Color color_ = c_white;
+  double alpha_ = 1;
+  const Font* font_ = nullptr;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+  Blend blend_ = Blend::normal;
+  Layer* target_ = nullptr;
+
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::vector<std::unique_ptr<Font>> fonts_;
+  std::vector<std::unique_ptr<Layer>> layers_;
+  std::unordered_map<std::string, CachedText> text_cache_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

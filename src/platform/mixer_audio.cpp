@@ -1,0 +1,145 @@
+// SDL_mixer backend. Each sound is one chunk; its volume is the sound's gain,
+// which SDL_mixer applies while mixing, so a change reaches playbacks already
+// under way.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int channel_count = 24;
+
+class MixerAudio final : public Audio {
+ public:
+  ~MixerAudio() override {
+    Mix_HaltChannel(-1);
+    for (auto& sound : sounds_) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  int add_sound(std::span<const std::int16_t> samples, int sample_rate) override {
+    // A WAV image in memory lets SDL_mixer convert to the device's format.
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> wav(44 + data_bytes);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&wav[at], &v, 4); };
+    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&wav[at], &v, 2); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + data_bytes);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, static_cast<std::uint32_t>(sample_rate));
+    put32(28, static_cast<std::uint32_t>(sample_rate * 2));
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, data_bytes);
+    if (data_bytes) std::memcpy(&wav[44], samples.data(), data_bytes);
+    Sound sound;
+    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (sound.chunk) Mix_VolumeChunk(sound.chunk, MIX_MAX_VOLUME);
+    sounds_.push_back(sound);
+    return static_cast<int>(sounds_.size()) - 1;
+  }
+
+  void play(int sound, int priority, bool loop) override {
+    if (!valid(sound) || !sounds_[sound].chunk) return;
+    int channel = Mix_PlayChannel(-1, sounds_[sound].chunk, loop ? -1 : 0);
+    if (channel < 0) {
+      // Every channel busy: the lowest priority (oldest among equals) gives way.
+      int chosen = -1;
+      for (int c = 0; c < channel_count; ++c) {
+        if (channels_[c].priority > priority) continue;
+        if (chosen < 0 || channels_[c].priority < channels_[chosen].priority ||
+            (channels_[c].priority == channels_[chosen].priority && channels_[c].started < channels_[chosen].started))
+          chosen = c;
+      }
+      if (chosen < 0) return;
+      Mix_HaltChannel(chosen);
+      channel = Mix_PlayChannel(chosen, sounds_[sound].chunk, loop ? -1 : 0);
+      if (channel < 0) return;
+    }
+    channels_[channel] = Channel{sound, priority, ++serial_};
+  }
+
+  bool is_playing(int sound) const override {
+    if (!valid(sound) || !sounds_[sound].chunk) return false;
+    for (int c = 0; c < channel_count; ++c)
+      if (Mix_Playing(c) && Mix_GetChunk(c) == sounds_[sound].chunk) return true;
+    return false;
+  }
+
+  void stop(int sound) override {
+    if (!valid(sound)) return;
+    for (int c = 0; c < channel_count; ++c)
+      if (Mix_Playing(c) && Mix_GetChunk(c) == sounds_[sound].chunk) Mix_HaltChannel(c);
+  }
+
+  void set_gain(int sound, double gain, int fade_ms) override {
+    if (!valid(sound)) return;
+    Sound& s = sounds_[sound];
+    s.target = std::clamp(gain, 0.0, 1.0);
+    if (fade_ms <= 0) {
+      s.gain = s.target;
+      s.fade_rate = 0;
+      apply(s);
+    } else {
+      s.fade_rate = std::abs(s.target - s.gain) / (fade_ms / 1000.0);
+    }
+  }
+
+  double gain(int sound) const override { return valid(sound) ? sounds_[sound].gain : 0; }
+
+  void update(double seconds) override {
+    for (auto& s : sounds_) {
+      if (s.gain == s.target) continue;
+      const double step = s.fade_rate * seconds;
+      s.gain = s.gain < s.target ? std::min(s.target, s.gain + step) : std::max(s.target, s.gain - step);
+      apply(s);
+    }
+  }
+
+  bool silent() const override { return false; }
+
+ private:
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    double gain = 1, target = 1, fade_rate = 0;
+  };
+  struct Channel {
+    int sound = -1;
+    int priority = 0;
+    std::uint64_t started = 0;
+  };
+  static void apply(const Sound& s) {
+    if (s.chunk) Mix_VolumeChunk(s.chunk, static_cast<int>(std::lround(s.gain * MIX_MAX_VOLUME)));
+  }
+  bool valid(int sound) const { return sound >= 0 && sound < static_cast<int>(sounds_.size()); }
+
+  std::vector<Sound> sounds_;
+  Channel channels_[channel_count];
+  std::uint64_t serial_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> open_mixer_audio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(channel_count);
+  return std::make_unique<MixerAudio>();
+}
+
+}  // namespace platform

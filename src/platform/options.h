@@ -1,0 +1,32 @@
+#pragma once
+// The command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;      // stop after this many frames
+  std::optional<std::uint64_t> seed;       // replaces every seeding from the clock
+  std::optional<DateTime> clock;           // local time at frame 0
+  std::string script;                      // script file
+  std::string state_out;                   // state dump at exit
+  std::string data_dir;                    // working directory (default: the platform's)
+  std::string room;                        // go straight to this room after start-up
+  int mission = 0;                         // board slot started with --room gameplay
+  std::optional<bool> android;             // --os android|desktop
+  std::string dump;                        // --dump WHAT: print a table as JSON and exit
+  bool help = false;
+};
+
+// Parses argv[1..]. On a bad option `error` says which, and the result is
+// not to be used.
+Options parse_options(const std::vector<std::string>& arguments, std::string& error);
+const char* options_usage();
+
+}  // namespace platform

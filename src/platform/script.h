@@ -1,0 +1,52 @@
+#pragma once
+// Scripted input for headless runs: one command a line, `FRAME COMMAND ARGS`,
+// where FRAME counts from program start (frame 0 is the first) and `#` starts
+// a comment. Coordinates are view pixels.
+//
+//   press X Y | move X Y | release | tap X Y | hold X Y N
+//   touch2 press X Y | touch2 move X Y | touch2 release
+//   key NAME | keydown NAME | keyup NAME
+//   shot FILE.png | state FILE.json | quit
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform {
+
+struct ScriptEvent {
+  enum class Kind { press, move, release, key_down, key_up, shot, state, quit };
+  Kind kind = Kind::press;
+  int touch = 0;  // 0 the primary pointer, 1 the second touch
+  double x = 0, y = 0;
+  Key key = Key::left;
+  std::string file;
+};
+
+struct ScriptError {
+  int line = 0;  // 1-based
+  std::string message;
+};
+
+class Script {
+ public:
+  // Parses a whole script. On a malformed line `error` tells which and why,
+  // and the script is empty.
+  static Script parse(std::string_view text, ScriptError* error);
+
+  // Feeds the input events of this frame, in script order. Compound
+  // commands (tap, hold, key) were split into their events when parsed.
+  void apply_input(std::int64_t frame, Input& input) const;
+  // The output commands (shot, state, quit) of this frame, in script order.
+  std::vector<const ScriptEvent*> outputs(std::int64_t frame) const;
+  std::int64_t last_frame() const;
+  bool empty() const { return events_.empty(); }
+
+ private:
+  std::map<std::int64_t, std::vector<ScriptEvent>> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/services.h"
+
+namespace platform {
+
+Services& services() {
+  static Services table;
+  return table;
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/gfx.h"
+#include "platform/input.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<Key> key_from_sdl(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::left;
+    case SDLK_RIGHT: return Key::right;
+    case SDLK_UP: return Key::up;
+    case SDLK_DOWN: return Key::down;
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return Key::backspace;  // the device's back button
+    case SDLK_F11: return Key::f11;
+    default: break;
+  }
+  if (code >= SDLK_a && code <= SDLK_z) return letter_key(static_cast<char>('a' + (code - SDLK_a)));
+  if (code >= SDLK_0 && code <= SDLK_9) return digit_key(code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return digit_key(1 + (code - SDLK_KP_1));
+  if (code == SDLK_KP_0) return Key::digit0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without X11 or Wayland there is nothing to open; say so before SDL's own
+  // probes print their noise.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    error = "no display found";
+    return nullptr;
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // With no display SDL falls back to a driver that draws nowhere; a window
+  // there is no window, unless someone asked for that driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    error = "no display found";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // Fit the portrait view into 90 % of the desktop's usable height.
+  int width = view_width / 2, height = view_height / 2;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    const double scale = std::min({1.0, usable.h * 0.9 / view_height, usable.w * 0.9 / view_width});
+    width = static_cast<int>(view_width * scale);
+    height = static_cast<int>(view_height * scale);
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, view_width / 4, view_height / 4);
+  std::unique_ptr<Window> result(new Window());
+  result->window_ = window;
+  result->gfx_ = Gfx::create_for_window(window, false);
+  if (!result->gfx_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return result;
+}
+
+Window::~Window() {
+  gfx_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+Point Window::to_view(double window_x, double window_y) const {
+  int window_w = 0, window_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  return letterbox_to_view(fit_letterbox(window_w, window_h, view_width, view_height), window_x, window_y);
+}
+
+int Window::touch_slot(long long finger) {
+  for (int i = 0; i < 2; ++i)
+    if (fingers_[i] == finger) return i;
+  return -1;
+}
+
+void Window::toggle_fullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::centre() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
+
+bool Window::pump(Input& input) {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (event.key.repeat) break;
+        const auto key = key_from_sdl(event.key.keysym.sym);
+        if (!key) break;
+        if (*key == Key::f11 && event.type == SDL_KEYDOWN) toggle_fullscreen();
+        input.key_event(*key, event.type == SDL_KEYDOWN);
+        break;
+      }
+      // A real touch also arrives as a mouse event; it is counted once, as a finger.
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+          const Point p = to_view(event.button.x, event.button.y);
+          input.touch_press(0, p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+          const Point p = to_view(event.button.x, event.button.y);
+          input.touch_move(0, p.x, p.y);
+          input.touch_release(0);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && fingers_[0] < 0) {
+          const Point p = to_view(event.motion.x, event.motion.y);
+          input.touch_move(0, p.x, p.y);
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int window_w = 0, window_h = 0;
+        SDL_GetWindowSize(window_, &window_w, &window_h);
+        // Finger positions are fractions of the window.
+        const Point p = to_view(event.tfinger.x * window_w, event.tfinger.y * window_h);
+        int slot = touch_slot(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN && slot < 0) {
+          slot = fingers_[0] < 0 ? 0 : (fingers_[1] < 0 ? 1 : -1);
+          if (slot < 0) break;
+          fingers_[slot] = event.tfinger.fingerId;
+          input.touch_press(slot, p.x, p.y);
+        } else if (slot >= 0) {
+          input.touch_move(slot, p.x, p.y);
+          if (event.type == SDL_FINGERUP) {
+            input.touch_release(slot);
+            fingers_[slot] = -1;
+          }
+        }
+        break;
+      }
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: gfx_->drop_layers(); break;
+      default: break;
+    }
+  }
+  return open;
+}
+
+}  // namespace platform

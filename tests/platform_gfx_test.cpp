@@ -1,0 +1,159 @@
+// Drawing on the headless image: text extents, sprites, primitives, layers
+// and blend modes, checked on real pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx.h"
+
+namespace {
+
+using namespace platform;
+
+std::uint32_t pixel(const std::vector<std::uint32_t>& pixels, int x, int y) {
+  return pixels[static_cast<std::size_t>(y) * view_width + x];
+}
+int red(std::uint32_t argb) { return (argb >> 16) & 0xFF; }
+int green(std::uint32_t argb) { return (argb >> 8) & 0xFF; }
+int blue(std::uint32_t argb) { return argb & 0xFF; }
+
+class GfxTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Gfx> gfx = Gfx::create_headless();
+};
+
+TEST_F(GfxTest, TextExtentsGrowWithTextAndWrapIntoLines) {
+  const Font* font = gfx->load_font("Lato", "Regular", 32);
+  ASSERT_NE(font, nullptr);
+  gfx->set_font(font);
+  const double one = gfx->text_width("Mush");
+  EXPECT_GT(one, 40);
+  EXPECT_GT(gfx->text_width("Mush Mush"), one * 2);
+  EXPECT_DOUBLE_EQ(gfx->text_height("Mush"), font->height);
+
+  // Wrapped at a width that holds two words: three lines, none wider than the width.
+  const char* text = "Mush mush mush mush mush mush";
+  const double two_words = gfx->text_width("Mush mush");
+  EXPECT_LE(gfx->text_width(text, -1, two_words), two_words);
+  EXPECT_DOUBLE_EQ(gfx->text_height(text, 40, two_words), font->height + 2 * 40);
+  // An explicit line break always breaks; a word wider than the width stands alone.
+  EXPECT_DOUBLE_EQ(gfx->text_height("a\nb", 50, -1), font->height + 50);
+  EXPECT_GT(gfx->text_width("Kwigillingok", -1, 10), 10);
+}
+
+TEST_F(GfxTest, UnknownFontFamilyIsRefusedRatherThanSilentlyReplaced) {
+  EXPECT_EQ(gfx->load_font("No Such Family Anywhere", "Regular", 20), nullptr);
+}
+
+TEST_F(GfxTest, TextLandsWhereItsAlignmentSays) {
+  gfx->set_font(gfx->load_font("League Spartan", "Bold", 48));
+  gfx->clear(c_black);
+  gfx->set_color(c_white);
+  gfx->set_halign(HAlign::right);
+  gfx->draw_text(400, 100, "HHHH");
+  const auto pixels = gfx->read_pixels();
+  int lit_left = 0, lit_right = 0;
+  for (int y = 100; y < 160; ++y)
+    for (int x = 0; x < view_width; ++x)
+      if (red(pixel(pixels, x, y)) > 128) (x < 400 ? lit_left : lit_right)++;
+  EXPECT_GT(lit_left, 100);
+  EXPECT_EQ(lit_right, 0);
+}
+
+TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {
+  std::vector<std::uint32_t> white(4 * 4, 0xFFFFFFFF);
+  const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 2, 2);
+  gfx->clear(c_black);
+  gfx->draw_sprite_ext(square, 0, 100, 100, 10, 10, 0, Color::hex(0xFF0000), 0.5);
+  const auto pixels = gfx->read_pixels();
+  EXPECT_NEAR(red(pixel(pixels, 100, 100)), 128, 2);  // half of red over black
+  EXPECT_EQ(green(pixel(pixels, 100, 100)), 0);
+  EXPECT_NEAR(red(pixel(pixels, 81, 81)), 128, 2);  // 20 × 20 around the origin
+  EXPECT_EQ(red(pixel(pixels, 78, 100)), 0);
+  EXPECT_EQ(red(pixel(pixels, 122, 100)), 0);
+}
+
+TEST_F(GfxTest, FramesComeFromTheirOwnPartOfTheStrip) {
+  std::vector<std::uint32_t> strip = {0xFFFF0000, 0xFF00FF00};  // two frames of 1 × 1
+  const Sprite* frames = gfx->sprite_from_pixels("frames", 1, 1, 2, strip.data(), 0, 0);
+  gfx->clear(c_black);
+  gfx->draw_sprite_ext(frames, 1, 10, 10, 8, 8, 0, c_white, 1);
+  gfx->draw_sprite_ext(frames, 2, 30, 10, 8, 8, 0, c_white, 1);  // wraps to frame 0
+  const auto pixels = gfx->read_pixels();
+  EXPECT_EQ(pixel(pixels, 14, 14) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(pixel(pixels, 34, 14) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(GfxTest, WideLinesRectanglesAndCirclesCoverTheirArea) {
+  gfx->clear(c_black);
+  gfx->set_color(c_white);
+  gfx->draw_line(0, 50, 768, 50, 8);
+  gfx->draw_rectangle(100, 200, 199, 299, false);
+  gfx->draw_circle(400, 400, 50, false);
+  const auto pixels = gfx->read_pixels();
+  EXPECT_GT(red(pixel(pixels, 300, 47)), 200);
+  EXPECT_GT(red(pixel(pixels, 300, 53)), 200);
+  EXPECT_EQ(red(pixel(pixels, 300, 58)), 0);
+  EXPECT_GT(red(pixel(pixels, 150, 250)), 200);
+  EXPECT_EQ(red(pixel(pixels, 201, 250)), 0);
+  EXPECT_GT(red(pixel(pixels, 400, 400)), 200);
+  EXPECT_GT(red(pixel(pixels, 440, 400)), 200);
+  EXPECT_EQ(red(pixel(pixels, 460, 400)), 0);
+}
+
+TEST_F(GfxTest, ColourGradedEllipseShadesFromCentreToEdge) {
+  gfx->clear(c_black);
+  gfx->draw_ellipse_color(200, 300, 400, 400, Color::hex(0xFFFFFF), Color::hex(0x0000FF), false);
+  const auto pixels = gfx->read_pixels();
+  EXPECT_GT(red(pixel(pixels, 300, 350)), 240);
+  EXPECT_LT(red(pixel(pixels, 395, 350)), 60);
+  EXPECT_GT(blue(pixel(pixels, 395, 350)), 200);
+}
+
+TEST_F(GfxTest, LayerDrawsOverTheViewAtItsOpacityAndBlendModesCombine) {
+  Layer* layer = gfx->layer_create(view_width, view_height);
+  ASSERT_TRUE(gfx->layer_exists(layer));
+  gfx->set_target(layer);
+  gfx->clear(c_black, 0.5);
+  gfx->reset_target();
+  gfx->clear(Color::hex(0xC8C8C8));
+  gfx->draw_layer(layer, 0, 0, 1);
+  // Two opacities multiply: a layer of half-black drawn at full opacity halves the grey.
+  auto pixels = gfx->read_pixels();
+  EXPECT_NEAR(red(pixel(pixels, 10, 10)), 100, 2);
+
+  std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 0, 0);
+  gfx->clear(Color::hex(0x404040));
+  gfx->set_blend(Blend::additive);
+  gfx->draw_sprite_ext(square, 0, 0, 0, 1, 1, 0, Color::hex(0x404040), 1);
+  gfx->set_blend(Blend::multiply);
+  gfx->draw_sprite_ext(square, 0, 10, 0, 1, 1, 0, Color::hex(0x808080), 1);
+  gfx->set_blend(Blend::normal);
+  pixels = gfx->read_pixels();
+  EXPECT_NEAR(red(pixel(pixels, 1, 1)), 0x80, 1);
+  EXPECT_NEAR(red(pixel(pixels, 11, 1)), 0x20, 1);
+
+  // A dropped layer is known to be gone; drawing it is harmless.
+  gfx->drop_layers();
+  EXPECT_FALSE(gfx->layer_exists(layer));
+  gfx->draw_layer(layer, 0, 0, 1);
+}
+
+TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {
+  // The software renderer has only the fixed modes; lighting must not rely on `cut` there.
+  EXPECT_TRUE(gfx->supports(Blend::additive));
+  EXPECT_FALSE(gfx->supports(Blend::cut));
+}
+
+TEST_F(GfxTest, DisabledGfxAcceptsEveryCallAndDrawsNothing) {
+  auto off = Gfx::create_disabled();
+  EXPECT_FALSE(off->enabled());
+  off->clear(c_white);
+  off->draw_line(0, 0, 10, 10, 3);
+  off->draw_text(0, 0, "nothing");
+  EXPECT_TRUE(off->read_pixels().empty());
+}
+
+}  // namespace

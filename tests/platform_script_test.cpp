@@ -1,0 +1,176 @@
+// Script parsing, and the headless binary end to end: malformed scripts,
+// screenshots and state dumps, and runs that repeat byte for byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/input.h"
+#include "platform/options.h"
+#include "platform/script.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(PlatformScript, CompoundCommandsSplitIntoTheirFrames) {
+  ScriptError error;
+  const Script script = Script::parse(
+      "# a comment line\n"
+      "0 tap 100 200   # press at 0, release at 1\n"
+      "5 hold 10 20 30\n"
+      "7 key Left\n"
+      "8 touch2 press 50 60\n"
+      "9 shot out.png\n"
+      "9 quit\n",
+      &error);
+  ASSERT_EQ(error.line, 0) << error.message;
+  Input input;
+  auto run_frame = [&](int frame) {
+    input.begin_frame();
+    script.apply_input(frame, input);
+  };
+  run_frame(0);
+  EXPECT_TRUE(input.pointer_pressed());
+  EXPECT_DOUBLE_EQ(input.pointer_x(), 100);
+  run_frame(1);
+  EXPECT_TRUE(input.pointer_released());
+  run_frame(5);
+  EXPECT_TRUE(input.pointer_pressed());
+  for (int frame = 6; frame < 35; ++frame) {
+    run_frame(frame);
+    EXPECT_TRUE(input.pointer_held()) << frame;
+    if (frame == 7) {
+      EXPECT_TRUE(input.key_pressed(Key::left));
+    }
+    if (frame == 8) {
+      EXPECT_TRUE(input.key_released(Key::left));
+      EXPECT_TRUE(input.touch(1).pressed);
+    }
+  }
+  run_frame(35);
+  EXPECT_TRUE(input.pointer_released());
+  const auto outputs = script.outputs(9);
+  ASSERT_EQ(outputs.size(), 2u);
+  EXPECT_EQ(outputs[0]->file, "out.png");
+  EXPECT_EQ(outputs[1]->kind, ScriptEvent::Kind::quit);
+}
+
+TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"0 tap 1 2\nfive tap 1 2\n", 2},
+      {"0 tap 1\n", 1},
+      {"\n\n3 key F12\n", 3},
+      {"0 hold 1 2 0\n", 1},
+      {"-1 release\n", 1},
+      {"0 press 1 2 3\n", 1},
+      {"0 dance\n", 1},
+      {"0 shot\n", 1},
+      {"4\n", 1},
+      {"0 touch2 wave\n", 1},
+      {"0 move 1 nan\n", 1},
+  };
+  for (const auto& c : cases) {
+    ScriptError error;
+    const Script script = Script::parse(c.text, &error);
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_FALSE(error.message.empty());
+    EXPECT_TRUE(script.empty());
+  }
+}
+
+TEST(PlatformOptions, CommandLine) {
+  std::string error;
+  const Options options = parse_options({"--headless", "--frames", "120", "--seed", "42", "--clock",
+                                         "2026-12-24T18:30:00", "--room", "gameplay", "--mission", "3", "--os",
+                                         "android"},
+                                        error);
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(options.clock->hour, 18);
+  EXPECT_EQ(options.mission, 3);
+  EXPECT_EQ(options.android, true);
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"--frames"}, {"--frames", "x"}, {"--clock", "tomorrow"}, {"--os", "ios"}, {"--mission", "9"}, {"--fly"}}) {
+    std::string message;
+    parse_options(bad, message);
+    EXPECT_FALSE(message.empty()) << bad[0];
+  }
+}
+
+// ---- the real binary ----
+
+namespace fs = std::filesystem;
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  HeadlessRun() {
+    std::string pattern = (fs::temp_directory_path() / "kivra-run-XXXXXX").string();
+    directory = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~HeadlessRun() override {
+    std::error_code ignored;
+    fs::remove_all(directory, ignored);
+  }
+  std::string path(const std::string& name) const { return directory + "/" + name; }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream file(path(name), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  // Runs the game in the test's folder; returns its exit status.
+  int kivra(const std::string& arguments) const {
+    const std::string command =
+        "cd '" + directory + "' && '" KIVRA_BINARY "' --headless " + arguments + " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string directory;
+};
+
+TEST_F(HeadlessRun, MalformedScriptStopsBeforeFrameZeroWithStatusTwo) {
+  write("bad.txt", "0 tap 10 10\n1 tap ten 10\n");
+  EXPECT_EQ(kivra("--script bad.txt --data-dir data --state-out state.json"), 2);
+  EXPECT_NE(read("stderr.txt").find("line 2"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("state.json")));
+}
+
+TEST_F(HeadlessRun, TwoIdenticalRunsGiveIdenticalDumpsAndPictures) {
+  write("play.txt",
+        "0 tap 384 700\n"
+        "10 shot a.png\n"
+        "12 state a.json\n"
+        "20 quit\n");
+  const std::string arguments = "--seed 7 --clock 2026-12-24T18:30:00 --script play.txt --state-out end.json";
+  ASSERT_EQ(kivra(arguments + " --data-dir first"), 0) << read("stderr.txt");
+  const std::string picture = read("a.png"), dump = read("a.json"), end = read("end.json");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  const auto state = nlohmann::json::parse(dump);
+  EXPECT_EQ(state["frame"], 12);
+  EXPECT_EQ(nlohmann::json::parse(end)["frame"], 21);
+  ASSERT_EQ(kivra(arguments + " --data-dir second"), 0);
+  EXPECT_EQ(read("a.png"), picture);
+  EXPECT_EQ(read("a.json"), dump);
+  EXPECT_EQ(read("end.json"), end);
+}
+
+TEST_F(HeadlessRun, FramesLimitAndRoomOption) {
+  ASSERT_EQ(kivra("--frames 3 --data-dir data --room camp --state-out state.json"), 0) << read("stderr.txt");
+  const auto state = nlohmann::json::parse(read("state.json"));
+  EXPECT_EQ(state["frame"], 3);
+  EXPECT_EQ(state["room"], "camp");
+}
+
+}  // namespace
