@@ -1,0 +1,42 @@
+#include "core/save_lines.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double seconds_limit = 9007199254740992.0;  // 2^53
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+double line_number(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size() && is_blank(line[start])) ++start;
+  // from_chars takes a leading "-" but not a "+".
+  if (start + 1 < line.size() && line[start] == '+' && line[start + 1] != '-') ++start;
+  double value = 0;
+  const char* first = line.data() + start;
+  const auto result = std::from_chars(first, line.data() + line.size(), value, std::chars_format::general);
+  if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
+  return value;
+}
+
+int line_whole(std::string_view line) {
+  const double value = std::round(line_number(line));
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return 0;
+  return static_cast<int>(value);
+}
+
+std::int64_t line_seconds(std::string_view line) {
+  const double value = std::round(line_number(line));
+  if (std::fabs(value) > seconds_limit) return 0;
+  return static_cast<std::int64_t>(value);
+}
+
+std::string_view save_lines::next_text() {
+  if (at_end()) return {};
+  return lines_[next_++];
+}
