@@ -1,12 +1,16 @@
 #include "game.h"
 
+#include "core/startup.h"
+#include "core/state_dump.h"
 #include "platform/runtime.h"
 
 namespace {
 
-// Stands in the first room; runs the start-up sequence once when created.
+// The start-up object: stands in the first room and runs the start-up
+// sequence once, when the room starts (again after every restart).
 class baseline_object final : public platform::Instance {
  public:
+  void create() override { baseline(); }
   const char* kind_name() const override { return "baseline"; }
 };
 
@@ -17,15 +21,15 @@ void register_rooms(platform::Runtime& runtime, const GameStart& start) {
   for (const char* room : {"camp", "gameplay", "report", "dead"}) runtime.add_room(room, nullptr);
 
   // `--room`: once start-up has run in the first room, go straight on.
-  runtime.on_room_start = [runtime_ref = &runtime, target = start.room, done = false](const std::string& room) mutable {
+  runtime.on_room_start = [&runtime, target = start.room, done = false](const std::string& room) mutable {
     if (done || target.empty() || room != "menu") return;
     done = true;
-    runtime_ref->room_goto(target);
+    runtime.room_goto(target);
   };
 }
 
 nlohmann::json game_state_dump(platform::Runtime& runtime) {
-  nlohmann::json dump = nlohmann::json::object();
+  nlohmann::json dump = dump_game_state();
   dump["frame"] = runtime.frame_number();
   dump["room"] = runtime.room();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);

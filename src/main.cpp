@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -43,6 +45,14 @@ bool write_text_file(const std::string& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
   file << text;
   return static_cast<bool>(file);
+}
+
+// For the start-up measurement: the wall clock at the first presented frame.
+void print_wall_clock_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::fflush(stdout);
 }
 
 std::string state_dump_text(Runtime& runtime) { return game_state_dump(runtime).dump(2) + "\n"; }
@@ -150,6 +160,7 @@ int run(const Options& options) {
     gfx.frame_done();
     if (window) {
       gfx.present();
+      if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
       // A fixed 60 steps a second; after a long stall the loop picks up from now.
       next_frame += frame_length;
       const auto now = steady::now();
