@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench test-asan build deps clean
+.PHONY: run test bench test-asan fuzz build deps clean
 
 deps:
 	@./scripts/deps.sh
@@ -28,6 +28,14 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKIVRA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+# The save-file readers under libFuzzer, when clang is there; FUZZ_SECONDS long.
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	@if ! command -v clang++ >/dev/null 2>&1; then echo "clang++ is not installed: the fuzz target is skipped"; exit 0; fi; \
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DKIVRA_FUZZ=ON && \
+	cmake --build build-fuzz -j $(JOBS) --target save_readers_fuzz && \
+	mkdir -p build-fuzz/corpus && TMPDIR=/dev/shm ./build-fuzz/save_readers_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

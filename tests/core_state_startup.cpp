@@ -1,6 +1,9 @@
 // The start-up sequence over an empty or a prepared data directory.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
 #include <cstdint>
 #include <limits>
 
@@ -26,20 +29,44 @@ TEST_F(CoreStartup, FirstLaunchWithoutFiles) {
   EXPECT_EQ(global.dev_mode, 0);
   EXPECT_EQ(global.hud_draw_prompt, "");
   EXPECT_EQ(global.hud_draw_prompt_sub, "");
-  EXPECT_EQ(global.money_player, 0);
-  EXPECT_EQ(global.dog_lead_id, 0);
-  EXPECT_EQ(global.dogyard_size, 0);
-  EXPECT_EQ(global.sledyard_size, 0);
   EXPECT_EQ(global.player_gender, 0);
   EXPECT_TRUE(global.redeemed_array.empty());
-  // The player record is not part of start-up: first-launch values stay.
-  EXPECT_EQ(global.level_player, 1);
+  // A new player gets a prepared camp: five average dogs, the Basic Sled,
+  // $500, a full food store and the team at full durability.
+  EXPECT_EQ(global.money_player, 500);
+  EXPECT_EQ(files.get("item1.txt"), "500");
+  const int team[] = {global.dog_lead_id, global.dog_swing1_id, global.dog_swing2_id, global.dog_wheel1_id,
+                      global.dog_wheel2_id};
+  for (int id : team) {
+    ASSERT_GE(id, 1);
+    ASSERT_LE(id, totaldogs);
+    const dog_record& dog = get_dog(id);
+    EXPECT_EQ(dog.dog_speedmod | dog.dog_agilitymod | dog.dog_durabilitymod | dog.dog_int, 0) << id;
+  }
+  EXPECT_EQ(std::set<int>(std::begin(team), std::end(team)).size(), 5u);
+  EXPECT_EQ(global.dogyard_size, 0);
+  EXPECT_EQ(global.sledyard_size, 0);
+  io_import_player();
   EXPECT_EQ(global.sled_player, 1);
+  EXPECT_EQ(global.level_player, 1);
+  EXPECT_EQ(global.food_player, 65);
   EXPECT_EQ(global.food_player_max, 65);
-  // launched.txt is the only file start-up writes.
-  for (const char* name : {"item1.txt", "item2.txt", "item3.txt", "item4.txt", "item5.txt", "settings.txt",
-                           "rd.txt"}) {
-    EXPECT_FALSE(files.has(name)) << name;
+  EXPECT_GE(global.durability_player_max, 1);
+  EXPECT_EQ(global.durability_player, global.durability_player_max);
+  // Settings, developer flag and codes stay as a first launch leaves them.
+  for (const char* name : {"item5.txt", "settings.txt", "rd.txt"}) EXPECT_FALSE(files.has(name)) << name;
+}
+
+TEST_F(CoreStartup, AnyOneCampFileMeansNoPreparedCamp) {
+  for (const char* name : {"item1.txt", "item2.txt", "item3.txt", "item4.txt"}) {
+    test_support::scoped_storage own;
+    reset_game_state();
+    own.put(name, "");
+    baseline();
+    EXPECT_EQ(global.money_player, 0) << name;
+    EXPECT_EQ(global.dog_lead_id, 0) << name;
+    for (const char* other : {"item1.txt", "item2.txt", "item3.txt", "item4.txt"})
+      EXPECT_EQ(own.has(other), std::string(other) == name) << name << " " << other;
   }
 }
 
@@ -129,9 +156,10 @@ TEST_F(CoreStartup, ResetThenRestartStartsOverButKeepsTheLook) {
   io_export_redeemed();
 
   io_reset();
-  reset_game_state();
   baseline();
-  EXPECT_EQ(global.money_player, 0);
+  // The reset camp is the prepared one again, whatever memory still held.
+  EXPECT_EQ(global.money_player, 500);
+  EXPECT_NE(global.dog_lead_id, 0);
   EXPECT_TRUE(global.redeemed_array.empty());
   EXPECT_EQ(global.player_gender, 1);
   EXPECT_EQ(global.volume_sfx, 4);

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/script.h"
+#include "headless_run.h"
 
 namespace {
 
@@ -110,34 +111,7 @@ TEST(PlatformOptions, CommandLine) {
 // ---- the real binary ----
 
 namespace fs = std::filesystem;
-
-class HeadlessRun : public ::testing::Test {
- protected:
-  HeadlessRun() {
-    std::string pattern = (fs::temp_directory_path() / "kivra-run-XXXXXX").string();
-    directory = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~HeadlessRun() override {
-    std::error_code ignored;
-    fs::remove_all(directory, ignored);
-  }
-  std::string path(const std::string& name) const { return directory + "/" + name; }
-  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
-  std::string read(const std::string& name) const {
-    std::ifstream file(path(name), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  // Runs the game in the test's folder; returns its exit status.
-  int kivra(const std::string& arguments) const {
-    const std::string command =
-        "cd '" + directory + "' && '" KIVRA_BINARY "' --headless " + arguments + " >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string directory;
-};
+using test_support::HeadlessRun;
 
 TEST_F(HeadlessRun, MalformedScriptStopsBeforeFrameZeroWithStatusTwo) {
   write("bad.txt", "0 tap 10 10\n1 tap ten 10\n");

@@ -5,6 +5,7 @@
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
+#include "core/new_game.h"
 #include "core/save_files.h"
 #include "platform/rng.h"
 
@@ -16,6 +17,8 @@ void baseline() {
   init_dogs();
   // 3. The sled catalogue.
   init_sleds();
+  // A player without a camp gets a prepared one (also after a reset).
+  if (new_game_needed()) write_new_game();
 
   // 4. Count this launch (restarts count too).
   io_import_launches();
