@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "catalogue/catalogue_dump.h"
 #include "game.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
@@ -188,6 +189,14 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(options_usage(), stdout);
+    return 0;
+  }
+  if (!options.dump.empty()) {
+    if (options.dump != "catalogue") {
+      std::fprintf(stderr, "kivra: --dump knows only: catalogue\n");
+      return 2;
+    }
+    std::printf("%s\n", dump_catalogue().dump(2).c_str());
     return 0;
   }
   if (options.headless) {

@@ -8,6 +8,7 @@
 #include "core/new_game.h"
 #include "core/save_files.h"
 #include "platform/rng.h"
+#include "team/shop_stock.h"
 
 void baseline() {
   // 1. Developer mode is off until the main menu reads item5.txt.
@@ -46,6 +47,8 @@ void baseline() {
   io_import_money();
 
   // 9. Today's dog stock and this week's sled stock, from their date seeds.
+  // After step 5, since the dog stock leaves out dogs the player owns.
+  init_dogshop();
 
   // 10. Play after start-up must not follow the date seed of the stock.
   platform::rng().reseed_from_clock();

@@ -14,7 +14,8 @@ bool parse_whole(const std::string& text, T& out) {
 
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
-         "             [--state-out FILE] [--data-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n";
+         "             [--state-out FILE] [--data-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
+         "       kivra --dump catalogue\n";
 }
 
 Options parse_options(const std::vector<std::string>& arguments, std::string& error) {
