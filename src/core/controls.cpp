@@ -1,0 +1,54 @@
+#include "core/controls.h"
+
+#include "core/cursor.h"
+#include "core/room.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/services.h"
+
+platform::Box text_box(double x, double y, std::string_view text, double separation, double wrap_width) {
+  platform::Gfx* gfx = platform::services().gfx;
+  if (!gfx) return platform::Box{x, y, x, y};
+  const double width = gfx->text_width(text, separation, wrap_width);
+  const double height = gfx->text_height(text, separation, wrap_width);
+  double left = x, top = y;
+  if (gfx->halign() == platform::HAlign::center) left -= width / 2;
+  if (gfx->halign() == platform::HAlign::right) left -= width;
+  if (gfx->valign() == platform::VAlign::middle) top -= height / 2;
+  if (gfx->valign() == platform::VAlign::bottom) top -= height;
+  return platform::Box{left, top, left + width, top + height};
+}
+
+platform::Box row_box(double top, double height) { return platform::Box{0, top, room_width, top + height}; }
+
+bool tap_control(const platform::Box& rect, const scroll_state* scroll) {
+  const platform::Input* input = platform::services().input;
+  if (!input || !input->pointer_released()) return false;
+  if (scroll && scroll->scrolling != 0) return false;
+  return cursor_overlaps(rect);
+}
+
+void clear_pending_input() {
+  if (platform::Input* input = platform::services().input) input->clear();
+}
+
+bool hold_control::update(const platform::Box& rect, bool condition) {
+  if (condition && cursor_overlaps(rect))
+    ++counter;
+  else
+    counter = 0;
+  return check();
+}
+
+bool hold_control::check() {
+  const bool fires = comparison == hold_fires::passing ? counter > maximum : counter >= maximum;
+  if (fires && after_firing == hold_after::reset) counter = 0;
+  return fires;
+}
+
+void hold_control::draw(bar_result& bar, double x, double y, double direction, double length, double fill_alpha,
+                        double back_alpha, platform::Color fill_colour, platform::Color back_colour,
+                        double thickness, double padding) const {
+  draw_bar(bar, x, y, direction, length, counter, maximum, fill_alpha, back_alpha, fill_colour, back_colour,
+           thickness, padding);
+}

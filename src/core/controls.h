@@ -1,0 +1,64 @@
+#pragma once
+// The two kinds of on-screen control every screen builds in its draw pass,
+// in the order it draws them, against the room's `cursor`:
+// - a tap fires in the frame the primary pointer comes up over it (and, in a
+//   view that scrolls, only when that pointer was not dragging the content);
+// - a hold counts the frames the cursor stays on it and fires once the count
+//   passes (or, for a few, reaches) its maximum, with a bar for the progress.
+// A control that changes the view or the room then clears pending input, so
+// the next view does not see the same release.
+#include <string_view>
+
+#include "core/draw_bar.h"
+#include "core/scrolling.h"
+#include "platform/geometry.h"
+
+// The extent of a text as `draw_text_ext` lays it out with the current font
+// and alignment: from its top-left point to that point plus its width and
+// height. Without drawing it is the single point (x, y).
+platform::Box text_box(double x, double y, std::string_view text, double separation = -1, double wrap_width = -1);
+
+// A row across the whole room, `height` px tall from `top`.
+platform::Box row_box(double top, double height);
+
+// True in the frame the primary pointer is released while the cursor's box
+// overlaps the rectangle. With a scroll state, also only while it is not
+// scrolling.
+bool tap_control(const platform::Box& rect, const scroll_state* scroll = nullptr);
+
+// Forgets every pending key and pointer state; a key or finger still down is
+// ignored until it comes up.
+void clear_pending_input();
+
+// How a hold compares its counter with its maximum.
+enum class hold_fires {
+  passing,   // counter > maximum: the usual rule, so a 45-frame hold fires in its 46th frame
+  reaching,  // counter >= maximum
+};
+
+// What the counter does once the action has fired.
+enum class hold_after {
+  reset,  // back to 0, so holding on starts a new count
+  keep,   // left as it is, for actions that leave the view anyway
+};
+
+struct hold_control {
+  int counter = 0;  // frames held so far
+  int maximum = 45;
+  hold_fires comparison = hold_fires::passing;
+  hold_after after_firing = hold_after::reset;
+
+  // Once per frame: the counter grows by 1 while the cursor overlaps the
+  // rectangle and `condition` holds (no scroll drag, enough money, the touch
+  // held down, as the screen's rule says), and drops to 0 otherwise. True in
+  // the frame the action fires.
+  bool update(const platform::Box& rect, bool condition = true);
+  // For holds with a counting rule of their own: the caller has moved
+  // `counter`; this applies the comparison and the after-firing rule.
+  bool check();
+
+  // The progress bar: `draw_bar` with value = counter and total = maximum.
+  void draw(bar_result& bar, double x, double y, double direction, double length, double fill_alpha,
+            double back_alpha, platform::Color fill_colour, platform::Color back_colour, double thickness,
+            double padding) const;
+};
