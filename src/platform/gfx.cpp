@@ -567,8 +567,13 @@ void Gfx::layer_free(Layer* layer) {
 
 void Gfx::drop_layers() {
   reset_target();
-  for (auto& layer : layers_)
+  for (auto& layer : layers_) {
     if (layer->texture) SDL_DestroyTexture(layer->texture);
+    layer->texture = nullptr;
+    // Kept, so no later layer can take the address of a dropped one and be
+    // mistaken for it by an owner that still holds the old pointer.
+    dropped_layers_.push_back(std::move(layer));
+  }
   layers_.clear();
 }
 

@@ -189,6 +189,7 @@ class Gfx {
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::vector<std::unique_ptr<Font>> fonts_;
   std::vector<std::unique_ptr<Layer>> layers_;
+  std::vector<std::unique_ptr<Layer>> dropped_layers_;
   std::unordered_map<std::string, CachedText> text_cache_;
   std::uint64_t frame_ = 0;
 };
