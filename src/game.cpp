@@ -2,6 +2,8 @@
 
 #include "core/startup.h"
 #include "core/state_dump.h"
+#include "missions/camp_opening.h"
+#include "missions/missions_dump.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -18,7 +20,8 @@ class baseline_object final : public platform::Instance {
 
 void register_rooms(platform::Runtime& runtime, const GameStart& start) {
   runtime.add_room("menu", [](platform::Runtime& rt) { rt.instance_create<baseline_object>(0, 0); });
-  for (const char* room : {"camp", "gameplay", "report", "dead"}) runtime.add_room(room, nullptr);
+  runtime.add_room("camp", [](platform::Runtime&) { camp_open_board(); });
+  for (const char* room : {"gameplay", "report", "dead"}) runtime.add_room(room, nullptr);
 
   // `--room`: once start-up has run in the first room, go straight on.
   runtime.on_room_start = [&runtime, target = start.room, done = false](const std::string& room) mutable {
@@ -30,6 +33,7 @@ void register_rooms(platform::Runtime& runtime, const GameStart& start) {
 
 nlohmann::json game_state_dump(platform::Runtime& runtime) {
   nlohmann::json dump = dump_game_state();
+  dump_missions(dump);
   dump["frame"] = runtime.frame_number();
   dump["room"] = runtime.room();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
