@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "assets/contact_sheet.h"
+#include "assets/registry.h"
 #include "catalogue/catalogue_dump.h"
 #include "game.h"
 #include "platform/audio.h"
@@ -124,6 +126,7 @@ int run(const Options& options) {
 
   Services& table = services();
   table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config};
+  assets::load(gfx, *audio);
 
   GameStart start;
   start.room = options.room;
@@ -190,6 +193,20 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(options_usage(), stdout);
     return 0;
+  }
+  if (!options.contact_sheet.empty() || !options.sound_sheet.empty()) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto gfx = Gfx::create_headless();
+    SilentAudio audio;
+    if (!gfx) return 1;
+    assets::load(*gfx, audio);
+    bool ok = true;
+    if (!options.contact_sheet.empty()) ok &= assets::write_contact_sheet(*gfx, options.contact_sheet);
+    if (!options.sound_sheet.empty()) ok &= assets::write_sound_sheet(options.sound_sheet);
+    gfx.reset();
+    SDL_Quit();
+    return ok ? 0 : 1;
   }
   if (!options.dump.empty()) {
     if (options.dump != "catalogue") {

@@ -15,7 +15,7 @@ bool parse_whole(const std::string& text, T& out) {
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
-         "       kivra --dump catalogue\n";
+         "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR\n";
 }
 
 Options parse_options(const std::vector<std::string>& arguments, std::string& error) {
@@ -68,6 +68,10 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
       if (!value(options.room)) return options;
     } else if (option == "--dump") {
       if (!value(options.dump)) return options;
+    } else if (option == "--contact-sheet") {
+      if (!value(options.contact_sheet)) return options;
+    } else if (option == "--sound-sheet") {
+      if (!value(options.sound_sheet)) return options;
     } else if (option == "--mission") {
       if (!value(text)) return options;
       if (!parse_whole(text, options.mission) || options.mission < 0 || options.mission > 5) {

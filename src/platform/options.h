@@ -21,6 +21,8 @@ struct Options {
   int mission = 0;                         // board slot started with --room gameplay
   std::optional<bool> android;             // --os android|desktop
   std::string dump;                        // --dump WHAT: print a table as JSON and exit
+  std::string contact_sheet;               // --contact-sheet FILE.png: every picture, labelled, then exit
+  std::string sound_sheet;                 // --sound-sheet DIR: every sound as a WAV, then exit
   bool help = false;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// A band of falling snow (`draw_snow`) laid over the whole trail on snowy
+// runs. The picture is one tile of the band, drawn five times side by side
+// 400 px apart, each over a dark copy 4 px lower that gives the flakes
+// depth; the band rides down with the trail and drifts sideways with the
+// wind.
+#include "platform/instance.h"
+
+class draw_snow : public platform::Instance {
+ public:
+  double scale = 4;
+  double xdrift = 0;  // px per frame, the wind; the spawner sets it
+
+  void create() override;
+  void step() override;
+  void draw() override;
+  const char* kind_name() const override { return "draw_snow"; }
+};
