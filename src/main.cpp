@@ -156,6 +156,10 @@ int run(const Options& options) {
     script.apply_input(static_cast<std::int64_t>(runtime.frame_number()), input);
     if (window && runtime.frame_number() == 1) window->centre();
 
+    // Every frame starts from the room's background, so nothing of the last
+    // frame shows where this one draws nothing.
+    gfx.reset_target();
+    gfx.clear(runtime.background());
     runtime.frame();
 
     for (const auto& due : notifications.take_due(clock->local_now())) banner.show(due.title, due.text);

@@ -84,10 +84,10 @@ TEST_F(MissionsLoot, RevealDescriptions) {
     const char* sound;
   };
   const info_case cases[] = {
-      {3, 25, "FOOD!\n ", "pickup_food", "Free food! You'll have 25 free food added to your food-reserves!",
+      {3, 25, "FOOD!\n ", "food", "Free food! You'll have 25 free food added to your food-reserves!",
        "reveal_food"},
-      {4, 1450, "CASH!\n ", "loot_moneybag", "$1450", "pickup_cargo"},
-      {5, 2, "Repair Kit ", "loot_repairkit", "Recieved 2 Repair Kits.", "pickup_cargo"},
+      {4, 1450, "CASH!\n ", "money_bag", "$1450", "pickup_cargo"},
+      {5, 2, "Repair Kit ", "repair_kit", "Recieved 2 Repair Kits.", "pickup_cargo"},
   };
   for (const info_case& c : cases) {
     SCOPED_TRACE(c.type);

@@ -5,9 +5,9 @@
 // `mission_lootval`.
 //
 // Pictures and sounds of the reveal are roles, matched by the asset registry:
-//   pictures  pickup_food      the trail's food pickup, shown for free food
-//             loot_moneybag    a bag of cash
-//             loot_repairkit   a bundle of tools and spare parts
+//   pictures  food             the trail's food pickup, shown for free food
+//             money_bag        a bag of cash
+//             repair_kit       a bundle of tools and spare parts
 //             (a dog shows its body role `dog_body_<id>`, a sled its `sled_<id>`)
 //   sounds    reveal_dog       a dog is revealed
 //             reveal_sled      a sled is revealed
@@ -24,9 +24,9 @@ inline constexpr int loot_food = 3;        // value: food units, 10 to 25
 inline constexpr int loot_cash = 4;        // value: dollars, 1200 to 1600
 inline constexpr int loot_repairkits = 5;  // value: kits, 1 to 3
 
-inline constexpr std::string_view loot_picture_food = "pickup_food";
-inline constexpr std::string_view loot_picture_cash = "loot_moneybag";
-inline constexpr std::string_view loot_picture_repairkits = "loot_repairkit";
+inline constexpr std::string_view loot_picture_food = "food";
+inline constexpr std::string_view loot_picture_cash = "money_bag";
+inline constexpr std::string_view loot_picture_repairkits = "repair_kit";
 inline constexpr std::string_view loot_sound_dog = "reveal_dog";
 inline constexpr std::string_view loot_sound_sled = "reveal_sled";
 inline constexpr std::string_view loot_sound_food = "reveal_food";

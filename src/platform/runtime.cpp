@@ -20,9 +20,15 @@ struct Runtime::SelfScope {
 Runtime::Runtime() = default;
 Runtime::~Runtime() { clear_room(); }
 
-void Runtime::add_room(const std::string& name, RoomStart start) {
+void Runtime::add_room(const std::string& name, RoomStart start, Color background) {
   if (rooms_.empty()) first_room_ = name;
   rooms_[name] = std::move(start);
+  backgrounds_[name] = background;
+}
+
+Color Runtime::background() const {
+  const auto found = backgrounds_.find(room_);
+  return found == backgrounds_.end() ? c_black : found->second;
 }
 
 void Runtime::start() { enter_room(first_room_); }

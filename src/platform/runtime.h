@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/instance.h"
 
 namespace platform {
@@ -24,7 +25,9 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // The first room added is the room the game starts in and restarts to.
-  void add_room(const std::string& name, RoomStart start);
+  // The view is cleared to the room's background colour before every frame.
+  void add_room(const std::string& name, RoomStart start, Color background = c_black);
+  Color background() const;
   bool has_room(const std::string& name) const { return rooms_.count(name) != 0; }
   // Enters the first room.
   void start();
@@ -117,6 +120,7 @@ class Runtime {
   void clear_room();
 
   std::unordered_map<std::string, RoomStart> rooms_;
+  std::unordered_map<std::string, Color> backgrounds_;
   std::string first_room_;
   std::string room_;
   std::string pending_room_;

@@ -1,0 +1,11 @@
+#pragma once
+// The `gameplay` room: the sled run.
+namespace platform {
+class Runtime;
+}
+
+// What the room holds when it starts, in the order they step: the mission
+// carrier (first, so the sled has its start distance and packages before its
+// first step), the night lighting, the sled (which makes the HUD), and the
+// spawner.
+void start_gameplay_room(platform::Runtime& runtime);
