@@ -1,10 +1,13 @@
 #include "game.h"
 
 #include "core/startup.h"
+#include "camp/draw_camp.h"
+#include "camp/feeding.h"
 #include "core/state_dump.h"
-#include "missions/camp_opening.h"
 #include "missions/missions_dump.h"
 #include "platform/runtime.h"
+#include "run/carriers.h"
+#include "run/gameplay_room.h"
 
 namespace {
 
@@ -20,20 +23,29 @@ class baseline_object final : public platform::Instance {
 
 void register_rooms(platform::Runtime& runtime, const GameStart& start) {
   runtime.add_room("menu", [](platform::Runtime& rt) { rt.instance_create<baseline_object>(0, 0); });
-  runtime.add_room("camp", [](platform::Runtime&) { camp_open_board(); });
-  for (const char* room : {"gameplay", "report", "dead"}) runtime.add_room(room, nullptr);
+  runtime.add_room("camp", start_camp_room);
+  // The trail's snow shows wherever the floor has not yet scrolled in.
+  runtime.add_room("gameplay", start_gameplay_room, platform::Color::hex(0xEEF3F7));
+  for (const char* room : {"report", "dead"}) runtime.add_room(room, nullptr);
 
   // `--room`: once start-up has run in the first room, go straight on.
-  runtime.on_room_start = [&runtime, target = start.room, done = false](const std::string& room) mutable {
+  // For `gameplay` the board is built as the camp does and slot `--mission`
+  // is handed over as the delivery menu would.
+  runtime.on_room_start = [&runtime, target = start.room, mission = start.mission,
+                           done = false](const std::string& room) mutable {
     if (done || target.empty() || room != "menu") return;
     done = true;
-    runtime.room_goto(target);
+    if (target == "gameplay")
+      start_run_from_command_line(mission);
+    else
+      runtime.room_goto(target);
   };
 }
 
 nlohmann::json game_state_dump(platform::Runtime& runtime) {
   nlohmann::json dump = dump_game_state();
   dump_missions(dump);
+  dump_notifications(dump);
   dump["frame"] = runtime.frame_number();
   dump["room"] = runtime.room();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);

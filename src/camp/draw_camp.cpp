@@ -1,0 +1,164 @@
+#include "camp/draw_camp.h"
+
+#include <cmath>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "camp/camp_controls.h"
+#include "camp/delivery_view.h"
+#include "camp/feeding.h"
+#include "camp/home_view.h"
+#include "camp/race_view.h"
+#include "camp/realcamp_active.h"
+#include "core/cursor.h"
+#include "core/feeding_clock.h"
+#include "core/game_state.h"
+#include "core/room.h"
+#include "missions/race_calendar.h"
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "run/carriers.h"
+#include "team/team_stats.h"
+
+namespace {
+
+// A camp screen that has no view here (the dog yard, the store and the sled
+// yard) shows only the way back home, so the player is never stuck on it.
+void draw_back_only_screen(draw_camp& camp) {
+  camp.scroll.scrollable = 0;
+  camp.scroll.scrollbar_boty = room_height;
+  const platform::Input* input = platform::services().input;
+  const bool back_key = input && input->key_pressed(platform::Key::backspace);
+  camp.note_control("back", camp_back_box("Back"));
+  if (camp_back_control(camp, "Back") || back_key) {
+    camp_sound(sound_menu_tap, 1);
+    camp.dogyard_state = 0;
+    camp.sledshop_state = 0;
+    camp.dogshop_state = 0;
+    camp.infocard_id = -1;
+    camp.addteam = 0;
+    camp.onteam = 0;
+    camp.go_to("main");
+    clear_pending_input();
+  }
+}
+
+// The walk-around home: made once per visit, then run every frame of "main".
+void draw_realcamp_home(draw_camp& camp) {
+  camp.scroll.scrollable = 0;
+  if (camp.init_realcamp == 0) realcamp_create(camp);
+  realcamp_active(camp, 1);
+  const platform::Input* input = platform::services().input;
+  if (input && input->key_pressed(platform::Key::backspace)) {
+    if (platform::Runtime* runtime = platform::services().runtime) runtime->game_restart();
+  }
+}
+
+}  // namespace
+
+int upgrade_cost(int level) {
+  const double value = static_cast<double>(level) * (level + 1) * 2000.0;
+  return static_cast<int>(std::ceil(value));
+}
+
+void draw_camp::go_to(const std::string& state) {
+  menu_state = state;
+  scroll.originy = 0;
+}
+
+void draw_camp::note_control(std::string name, const platform::Box& box) {
+  controls.push_back(control_note{std::move(name), box});
+}
+
+const platform::Box* draw_camp::control(std::string_view name) const {
+  for (const control_note& note : controls)
+    if (note.name == name) return &note.box;
+  return nullptr;
+}
+
+void draw_camp::step() {
+  const platform::Clock* clock = platform::services().clock;
+  global.time_current = clock ? unix_timestamp(clock->local_now()) : 0;
+  global.durability_player_max = calc_dogdurability();
+  upgradecost = upgrade_cost(global.level_player);
+}
+
+void draw_camp::draw() {
+  controls.clear();
+  camp_clear_screen();
+  // Every camp frame starts with the walk-around camp frozen; only its own
+  // home screen wakes it again.
+  realcamp_active(*this, 0);
+
+  const bool walk_around = menu_state == "main" && realcamp_shown();
+  if (menu_state == "main") {
+    if (walk_around)
+      draw_realcamp_home(*this);
+    else
+      draw_camp_home(*this);
+  } else if (menu_state == "deliv") {
+    draw_camp_deliv(*this);
+  } else if (menu_state == "race") {
+    draw_camp_race(*this);
+  } else {
+    draw_back_only_screen(*this);
+  }
+
+  if (!walk_around) {
+    calc_scrolling(scroll);
+    if (platform::Gfx* graphics = platform::services().gfx) graphics->set_color(platform::c_white);
+    draw_scrollbar(scroll, bar, 20, 8);
+  }
+}
+
+void draw_camp::dump_state(nlohmann::json& out) const {
+  nlohmann::json camp;
+  camp["menu_state"] = menu_state;
+  camp["dogyard_state"] = dogyard_state;
+  camp["sledshop_state"] = sledshop_state;
+  camp["dogshop_state"] = dogshop_state;
+  camp["raceday"] = raceday;
+  camp["race_participants"] = race_participants;
+  camp["repair_cost"] = repair_cost;
+  camp["foodsellcost"] = foodsellcost;
+  camp["upgradecost"] = upgradecost;
+  camp["holder"] = holder.counter;
+  camp["shuffleholder"] = shuffleholder.counter;
+  camp["refillholder"] = refillholder.counter;
+  camp["sellholder"] = sellholder.counter;
+  camp["buyholder"] = buyholder.counter;
+  camp["sledbuy_holder"] = sledbuy_holder.counter;
+  camp["upgradecounter"] = upgradecounter.counter;
+  camp["foodsellcounter"] = foodsellcounter.counter;
+  camp["rk_buycounter"] = rk_buycounter.counter;
+  camp["rk_ingame_buycount"] = rk_ingame_buycount.counter;
+  camp["originy"] = scroll.originy;
+  camp["scrollable"] = scroll.scrollable;
+  camp["scrolling"] = scroll.scrolling;
+  camp["infocard_id"] = infocard_id;
+  camp["lowlife"] = lowlife;
+  camp["init_realcamp"] = init_realcamp;
+  camp["codestring"] = codestring;
+  camp["responsestring"] = responsestring;
+  nlohmann::json boxes = nlohmann::json::object();
+  for (const control_note& note : controls)
+    boxes[note.name] = {note.box.left, note.box.top, note.box.right, note.box.bottom};
+  camp["controls"] = boxes;
+  out["draw_camp"] = camp;
+  dump_notifications(out);
+}
+
+draw_camp* camp_controller() {
+  const platform::Runtime* runtime = platform::services().runtime;
+  return runtime ? runtime->find_first<draw_camp>() : nullptr;
+}
+
+void start_camp_room(platform::Runtime& runtime) {
+  carriers_arrive(runtime);
+  runtime.instance_create<cursor>(0, 0);
+  runtime.instance_create<draw_camp>(0, 0);
+}

@@ -1,0 +1,259 @@
+// The delivery and race screens: choosing, the paid shuffle, the start
+// line's refusals, the 45-frame start hold and the hand-over to the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "camp/delivery_view.h"
+#include "camp/draw_camp.h"
+#include "camp/race_view.h"
+#include "camp_support.h"
+#include "missions/race_calendar.h"
+#include "run/carriers.h"
+
+namespace {
+
+using camp_support::camp_room;
+using camp_support::saturday;
+using camp_support::tuesday;
+
+class CampDelivery : public camp_room {
+ protected:
+  void open_delivery_screen() {
+    open_camp(tuesday);
+    tap("Start Delivery >");
+    ASSERT_EQ(camp().menu_state, "deliv");
+  }
+  const mission_record& slot(int index) { return global.mission_array[static_cast<std::size_t>(index)]; }
+};
+
+TEST_F(CampDelivery, ATapChoosesADeliveryAndASecondTapPutsItBack) {
+  open_delivery_screen();
+  for (int index = 0; index < race_slot; ++index) EXPECT_TRUE(has_control("delivery " + std::to_string(index)));
+  EXPECT_FALSE(has_control("Play >"));
+
+  tap("delivery 3");
+  EXPECT_EQ(global.mission_selected, 3);
+  EXPECT_TRUE(has_control("delivery 3"));
+  EXPECT_FALSE(has_control("delivery 0"));
+  EXPECT_TRUE(has_control("Play >"));
+
+  tap("delivery 3");
+  EXPECT_EQ(global.mission_selected, -1);
+  EXPECT_TRUE(has_control("delivery 0"));
+
+  tap("delivery 1");
+  drag_up(120);
+  tap("back");
+  EXPECT_EQ(camp().menu_state, "main");
+  EXPECT_EQ(global.mission_selected, -1) << "Back always puts the choice back";
+  EXPECT_EQ(camp().scroll.originy, 0);
+}
+
+TEST_F(CampDelivery, TheBackKeyLeavesTooAndTheNextScreenDoesNotSeeIt) {
+  open_delivery_screen();
+  tap("delivery 0");
+  back_key();
+  EXPECT_EQ(camp().menu_state, "main");
+  EXPECT_EQ(global.mission_selected, -1);
+  EXPECT_EQ(restarts, 0);
+}
+
+struct start_case {
+  const char* name;
+  int durability;
+  int food_against_need;  // food = need + this
+  const char* refusal;
+};
+
+TEST_F(CampDelivery, TheStartLineRefusesABrokenSledAndTooLittleFoodButNotExactlyEnough) {
+  const start_case cases[] = {
+      {"broken sled", 0, 10, "Repair sled!"},
+      {"one food short", 4, -1, "Not Enough Food!"},
+      {"exactly the food", 4, 0, ""},
+      {"durability exactly 1", 1, 5, ""},
+  };
+  for (const start_case& test : cases) {
+    SCOPED_TRACE(test.name);
+    reset_game_state();
+    global.durability_player = test.durability;
+    open_delivery_screen();
+    tap("delivery 2");
+    global.food_player = slot(2).mission_food + test.food_against_need;
+    frame();
+    EXPECT_EQ(delivery_refusal(2), test.refusal);
+    EXPECT_EQ(has_control("Play >"), std::string(test.refusal).empty());
+  }
+}
+
+TEST_F(CampDelivery, HoldingPlayStartsTheRunOnItsFortySixthFrameWithTheFoodTaken) {
+  open_delivery_screen();
+  tap("delivery 4");
+  const int need = slot(4).mission_food;
+  global.food_player = need;  // exactly enough
+  frame();
+  press_on("Play >", 45);
+  EXPECT_EQ(runtime.room(), "camp");
+  EXPECT_EQ(camp().holder.counter, 45);
+  EXPECT_EQ(global.food_player, need);
+  frame();
+  EXPECT_EQ(runtime.room(), "gameplay");
+  EXPECT_EQ(runs_started, 1);
+  EXPECT_EQ(global.food_player, 0);
+  EXPECT_EQ(player_line(3), "0");
+  EXPECT_EQ(global.mission_selected, 4);
+  const injector_mission* carrier = runtime.find_first<injector_mission>();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->mission_startdist, 0);
+  EXPECT_EQ(carrier->race, 0);
+  EXPECT_EQ(carrier->mission_distance, slot(4).mission_distance);
+}
+
+TEST_F(CampDelivery, LettingGoOfPlayEarlyStartsNothingAndTheBandFalls) {
+  open_delivery_screen();
+  tap("delivery 0");
+  press_on("Play >", 30);
+  lift();  // the cursor lingers for the release frame and three more
+  EXPECT_EQ(camp().holder.counter, 31);
+  frames(3);
+  EXPECT_EQ(camp().holder.counter, 34);
+  frame();
+  EXPECT_EQ(camp().holder.counter, 0);
+  frames(30);
+  EXPECT_EQ(runtime.room(), "camp");
+  EXPECT_EQ(runs_started, 0);
+  EXPECT_EQ(global.food_player, 40);
+}
+
+TEST_F(CampDelivery, ANewBoardCostsTwoHundredAndNeedsMoreThanThatAndKeepsTheChosenSlot) {
+  global.money_player = 200;
+  open_delivery_screen();
+  tap("delivery 2");
+  const double old_cargo_pay = slot(2).mission_cargoreward;
+  press_on("shuffle", 150);
+  lift();
+  EXPECT_EQ(camp().shuffleholder.counter, 0);
+  EXPECT_EQ(global.money_player, 200);
+  EXPECT_EQ(slot(2).mission_cargoreward, old_cargo_pay);
+
+  global.money_player = 201;
+  frames(5);
+  press_on("shuffle", 120);
+  EXPECT_EQ(global.money_player, 201);
+  frame();
+  EXPECT_EQ(global.money_player, 1);
+  EXPECT_EQ(files.get("item1.txt"), "1");
+  EXPECT_NE(slot(2).mission_cargoreward, old_cargo_pay);
+  EXPECT_EQ(global.mission_selected, 2) << "the same slot, now a new delivery";
+  EXPECT_TRUE(has_control("Play >"));
+  lift();
+}
+
+TEST_F(CampDelivery, ABlockListsItsLinesWithNightBeforeSnow) {
+  open_camp(tuesday);
+  mission_record& record = global.mission_array[0];
+  record.mission_title = "Easy delivery to Napakiak";
+  record.mission_reward = 120.4;
+  record.mission_cargoreward = 30;
+  record.mission_distance = 16000;
+  record.mission_food = 8;
+  record.mission_night = 1;
+  record.mission_snow = 1;
+  const std::vector<std::string> both = {"Easy delivery to Napakiak",
+                                         "Pay: $120.40",
+                                         "Extra Cargo Reward: $30",
+                                         "Distance: 16km",
+                                         "Food Required: 8",
+                                         "Night Delivery(+15% pay)",
+                                         "Snowy Delivery(+5% pay)"};
+  EXPECT_EQ(delivery_block_lines(0), both);
+  record.mission_night = 0;
+  EXPECT_EQ(delivery_block_lines(0).back(), "Snowy Delivery(+5% pay)");
+  EXPECT_EQ(delivery_block_lines(0).size(), 6u);
+  record.mission_snow = 0;
+  EXPECT_EQ(delivery_block_lines(0).size(), 5u);
+}
+
+class CampRace : public camp_room {
+ protected:
+  void open_race_screen() {
+    open_camp(saturday);
+    ASSERT_EQ(raceday, 1);
+    camp().go_to("race");
+    frame();
+  }
+  const mission_record& race() { return global.mission_array[race_slot]; }
+};
+
+TEST_F(CampRace, MoneyExactlyTheEntryFeeEntersTheRaceOnceForTheDay) {
+  global.durability_player = 1;
+  global.food_player = 25;
+  open_race_screen();
+  global.money_player = race().mission_entryfee;
+  frame();
+  ASSERT_EQ(race_refusal(), "");
+  press_on("RACE", 46);
+  EXPECT_EQ(runtime.room(), "gameplay");
+  EXPECT_EQ(global.raced_player, 1);
+  EXPECT_EQ(global.money_player, 0);
+  EXPECT_EQ(global.food_player, 0);
+  EXPECT_EQ(global.mission_selected, race_slot);
+  EXPECT_EQ(files.get("item1.txt"), "0");
+  EXPECT_EQ(player_line(7), "1");
+  const injector_mission* carrier = runtime.find_first<injector_mission>();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->race, 1);
+  EXPECT_EQ(carrier->mission_title, "Weekly Race");
+
+  input.touch_release(0);
+  open_camp(saturday);
+  EXPECT_EQ(raceday, 0) << "no second race the same day";
+  EXPECT_TRUE(has_control("race_schedule"));
+}
+
+struct refusal_case {
+  const char* name;
+  int durability;
+  int food_short;   // below the race's food by this much
+  int money_short;  // below the entry fee by this much
+  const char* refusal;
+};
+
+TEST_F(CampRace, TheStartLineChecksTheSledThenTheFoodThenTheFee) {
+  const refusal_case cases[] = {
+      {"everything missing", 0, 25, 500, "Fix your sled before trying to race!"},
+      {"food and money missing", 1, 1, 500, "Not enough Food to make the trip!"},
+      {"a dollar short", 1, 0, 1, "Not enough $$$ for entry fee!"},
+  };
+  open_race_screen();
+  for (const refusal_case& test : cases) {
+    SCOPED_TRACE(test.name);
+    global.durability_player = test.durability;
+    global.food_player = race().mission_food - test.food_short;
+    global.money_player = race().mission_entryfee - test.money_short;
+    frame();
+    EXPECT_EQ(race_refusal(), test.refusal);
+    EXPECT_FALSE(has_control("RACE"));
+    EXPECT_EQ(camp().holder.counter, 0);
+  }
+  EXPECT_EQ(global.raced_player, 0);
+}
+
+TEST_F(CampRace, BackHomeClosesTheRaceScreen) {
+  open_race_screen();
+  camp().infocard_id = 7;
+  camp().onteam = 1;
+  tap("back");
+  EXPECT_EQ(camp().menu_state, "main");
+  EXPECT_EQ(camp().infocard_id, -1);
+  EXPECT_EQ(camp().onteam, 0);
+
+  camp().go_to("race");
+  frame();
+  back_key();
+  EXPECT_EQ(camp().menu_state, "main");
+  EXPECT_EQ(restarts, 0);
+}
+
+}  // namespace
