@@ -11,6 +11,7 @@
 
 #include "platform/letterbox.h"
 #include "platform/sdl_libraries.h"
+#include "platform/software_bake.h"
 
 namespace platform {
 
@@ -128,6 +129,7 @@ std::unique_ptr<Gfx> Gfx::create_disabled() { return std::unique_ptr<Gfx>(new Gf
 
 Gfx::~Gfx() {
   for (auto& [key, cached] : text_cache_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, bake] : bakes_) SDL_DestroyTexture(bake.texture);
   for (auto& sprite : sprites_) SDL_DestroyTexture(sprite->texture);
   for (auto& layer : layers_) SDL_DestroyTexture(layer->texture);
   for (auto& font : fonts_) TTF_CloseFont(font->ttf);
@@ -179,6 +181,8 @@ const Sprite* Gfx::sprite_from_pixels(std::string name, int width, int height, i
       SDL_UpdateTexture(sprite->texture, nullptr, pixels, width * sprite->frame_count * 4);
       SDL_SetTextureScaleMode(sprite->texture, SDL_ScaleModeLinear);
     }
+    if (software_)
+      sprite_pixels_[sprite.get()].assign(pixels, pixels + static_cast<std::size_t>(width) * sprite->frame_count * height);
   }
   sprites_.push_back(std::move(sprite));
   return sprites_.back().get();
@@ -275,6 +279,16 @@ void Gfx::draw_sprite_ext(const Sprite* sprite, double frame, double x, double y
                          static_cast<float>(sprite->width * ax), static_cast<float>(sprite->height * ay)};
   const SDL_FPoint centre{static_cast<float>(ox * ax), static_cast<float>(oy * ay)};
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const bool plain = xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1;
+  if (software_ && !plain && (blend_ == Blend::normal || blend_ == Blend::additive)) {
+    if (const Baked* bake = baked(sprite, index, xscale, yscale, angle, tint, alpha)) {
+      const SDL_Rect whole{static_cast<int>(std::lround(x)) + bake->left, static_cast<int>(std::lround(y)) + bake->top,
+                           bake->width, bake->height};
+      apply_blend(bake->texture);
+      SDL_RenderCopy(renderer_, bake->texture, nullptr, &whole);
+      return;
+    }
+  }
   SDL_SetTextureColorMod(sprite->texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sprite->texture, alpha_byte(alpha));
   apply_blend(sprite->texture);
@@ -302,6 +316,68 @@ void Gfx::draw_sprite_part_ext(const Sprite* sprite, double frame, double left, 
   SDL_SetTextureAlphaMod(sprite->texture, alpha_byte(alpha));
   apply_blend(sprite->texture);
   SDL_RenderCopyF(renderer_, sprite->texture, &source, &target);
+}
+
+std::size_t Gfx::BakeKeyHash::operator()(const BakeKey& key) const {
+  std::size_t h = std::hash<const void*>()(key.sprite);
+  for (const std::uint64_t part :
+       {static_cast<std::uint64_t>(key.frame), static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.xscale)),
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.yscale)),
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.angle)), static_cast<std::uint64_t>(key.tint_alpha)})
+    h = h * 1099511628211ull ^ std::hash<std::uint64_t>()(part);
+  return h;
+}
+
+const Gfx::Baked* Gfx::baked(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                             double alpha) {
+  const auto pixels = sprite_pixels_.find(sprite);
+  if (pixels == sprite_pixels_.end()) return nullptr;
+  double turned = std::fmod(angle, 360.0);
+  if (turned < 0) turned += 360.0;
+  const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 64));
+  const BakeKey key{sprite,
+                    frame,
+                    static_cast<int>(std::lround(xscale * 256)),
+                    static_cast<int>(std::lround(yscale * 256)),
+                    static_cast<int>(std::lround(turned * 2)) % 720,
+                    (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                        (static_cast<std::uint32_t>(tint.b) << 8) | fade};
+  if (auto found = bakes_.find(key); found != bakes_.end()) {
+    found->second.last_used = frame_;
+    return &found->second;
+  }
+  // Very large results are left to the renderer rather than kept.
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return nullptr;
+  const BakedImage image =
+      bake_frame(pixels->second.data(), sprite->width * sprite->frame_count, frame * sprite->width, sprite->width,
+                 sprite->height, sprite->xorigin, sprite->yorigin, 0, 0, key.xscale / 256.0, key.yscale / 256.0,
+                 key.angle / 2.0, tint, fade / 64.0);
+  if (image.width <= 0 || image.height <= 0) return nullptr;
+  Baked bake;
+  bake.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!bake.texture) return nullptr;
+  SDL_UpdateTexture(bake.texture, nullptr, image.pixels.data(), image.width * 4);
+  bake.left = image.left;
+  bake.top = image.top;
+  bake.width = image.width;
+  bake.height = image.height;
+  bake.last_used = frame_;
+  baked_bytes_ += image.pixels.size() * 4;
+  trim_bakes(64u << 20);
+  return &bakes_.emplace(key, bake).first->second;
+}
+
+void Gfx::trim_bakes(std::size_t budget_bytes) {
+  // Oldest first, until the cache fits its budget again.
+  while (baked_bytes_ > budget_bytes && !bakes_.empty()) {
+    auto oldest = bakes_.begin();
+    for (auto it = bakes_.begin(); it != bakes_.end(); ++it)
+      if (it->second.last_used < oldest->second.last_used) oldest = it;
+    baked_bytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+    SDL_DestroyTexture(oldest->second.texture);
+    bakes_.erase(oldest);
+  }
 }
 
 void Gfx::fill_polygon(const float* xy, int points) {
@@ -536,6 +612,13 @@ void Gfx::frame_done() {
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  // Prepared pictures not drawn for two seconds go too.
+  std::erase_if(bakes_, [this](auto& entry) {
+    if (frame_ - entry.second.last_used < 120) return false;
+    baked_bytes_ -= static_cast<std::size_t>(entry.second.width) * entry.second.height * 4;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 // ---- layers ----
@@ -588,8 +671,36 @@ void Gfx::reset_target() {
   if (renderer_) SDL_SetRenderTarget(renderer_, view_);
 }
 
+bool Gfx::compose_layer_onto_image(const Layer* layer, double x, double y, double alpha) {
+  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+  const int from_x = std::max(0, -left), from_y = std::max(0, -top);
+  const int width = std::min(layer->width, view_width - left) - from_x;
+  const int height = std::min(layer->height, view_height - top) - from_y;
+  if (width <= 0 || height <= 0) return true;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layer->width) * layer->height);
+  SDL_SetRenderTarget(renderer_, layer->texture);
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), layer->width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!read) return false;
+  // Whatever the renderer still holds back must land before we touch the image.
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface_) != 0) return false;
+  auto* image = static_cast<std::uint32_t*>(surface_->pixels);
+  const int pitch = surface_->pitch / 4;
+  compose_layer(image + static_cast<std::size_t>(top + from_y) * pitch + left + from_x, pitch,
+                pixels.data() + static_cast<std::size_t>(from_y) * layer->width + from_x, layer->width, width, height,
+                alpha, blend_);
+  SDL_UnlockSurface(surface_);
+  return true;
+}
+
 void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
   if (!renderer_ || !layer_exists(layer) || !layer->texture) return;
+  // On the software image, straight onto its pixels: the renderer's own
+  // translucent and multiplied copies are the slowest thing it does.
+  if (software_ && surface_ && !target_ && blend_ != Blend::cut && compose_layer_onto_image(layer, x, y, alpha))
+    return;
   SDL_SetTextureColorMod(layer->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(layer->texture, alpha_byte(alpha));
   apply_blend(layer->texture);

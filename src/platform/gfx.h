@@ -150,6 +150,7 @@ class Gfx {
   // Called once per frame by the loop; ages the text cache.
   void frame_done();
   std::size_t text_cache_size() const { return text_cache_.size(); }
+  std::size_t baked_count() const { return bakes_.size(); }
 
  private:
   struct CachedText {
@@ -161,6 +162,26 @@ class Gfx {
     std::string text;
     double width = 0;
   };
+  // A picture prepared for the software image (see software_bake.h).
+  struct BakeKey {
+    const Sprite* sprite;
+    int frame;
+    int xscale, yscale, angle;  // quantised: 1/256, 1/256, 1/2 degree
+    std::uint32_t tint_alpha;   // tint RGB and opacity in 1/64
+    bool operator==(const BakeKey&) const = default;
+  };
+  struct BakeKeyHash {
+    std::size_t operator()(const BakeKey& key) const;
+  };
+  struct Baked {
+    SDL_Texture* texture = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::uint64_t last_used = 0;
+  };
+  const Baked* baked(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                     double alpha);
+  void trim_bakes(std::size_t budget_bytes);
+  bool compose_layer_onto_image(const Layer* layer, double x, double y, double alpha);
 
   Gfx() = default;
   void apply_blend(SDL_Texture* texture) const;
@@ -191,6 +212,9 @@ class Gfx {
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<std::unique_ptr<Layer>> dropped_layers_;
   std::unordered_map<std::string, CachedText> text_cache_;
+  std::unordered_map<const Sprite*, std::vector<std::uint32_t>> sprite_pixels_;  // software image only
+  std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
+  std::size_t baked_bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
 
