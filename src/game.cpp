@@ -4,6 +4,9 @@
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
 #include "core/state_dump.h"
+#include "menu/draw_menu.h"
+#include "results/draw_dead.h"
+#include "results/draw_report.h"
 #include "missions/missions_dump.h"
 #include "platform/runtime.h"
 #include "run/carriers.h"
@@ -22,11 +25,15 @@ class baseline_object final : public platform::Instance {
 }  // namespace
 
 void register_rooms(platform::Runtime& runtime, const GameStart& start) {
-  runtime.add_room("menu", [](platform::Runtime& rt) { rt.instance_create<baseline_object>(0, 0); });
+  runtime.add_room("menu", [](platform::Runtime& rt) {
+    rt.instance_create<baseline_object>(0, 0);
+    start_menu_room(rt);
+  });
   runtime.add_room("camp", start_camp_room);
   // The trail's snow shows wherever the floor has not yet scrolled in.
   runtime.add_room("gameplay", start_gameplay_room, platform::Color::hex(0xEEF3F7));
-  for (const char* room : {"report", "dead"}) runtime.add_room(room, nullptr);
+  runtime.add_room("report", start_report_room);
+  runtime.add_room("dead", start_dead_room);
 
   // `--room`: once start-up has run in the first room, go straight on.
   // For `gameplay` the board is built as the camp does and slot `--mission`
