@@ -90,6 +90,24 @@ void sprites_through_gfx(benchmark::State& state) {
 }
 BENCHMARK(sprites_through_gfx)->Unit(benchmark::kMillisecond);
 
+// The same, but every frame turns every sprite a little further, so no
+// prepared picture is ever drawn twice: the worst case of the software image.
+void sprites_through_gfx_always_new(benchmark::State& state) {
+  auto gfx = Gfx::create_headless();
+  const auto pixels = test_picture();
+  const Sprite* sprite = gfx->sprite_from_pixels("bench", 64, 64, 1, pixels.data(), 32, 32);
+  const auto where = placements();
+  double turn = 0;
+  for (auto _ : state) {
+    gfx->clear(c_black);
+    turn += 0.75;
+    for (const auto& p : where)
+      gfx->draw_sprite_ext(sprite, 0, p.x, p.y, p.scale, p.scale, p.angle + turn, c_white, 1);
+    gfx->frame_done();
+  }
+}
+BENCHMARK(sprites_through_gfx_always_new)->Unit(benchmark::kMillisecond);
+
 void sprites_straight_sdl(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

@@ -348,6 +348,12 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, int frame, double xscale, dou
   }
   // Very large results are left to the renderer rather than kept.
   if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return nullptr;
+  auto [candidate, first_time] = bake_candidates_.try_emplace(key, frame_);
+  if (first_time || frame_ - candidate->second > 2) {
+    candidate->second = frame_;
+    return nullptr;
+  }
+  bake_candidates_.erase(candidate);
   const BakedImage image =
       bake_frame(pixels->second.data(), sprite->width * sprite->frame_count, frame * sprite->width, sprite->width,
                  sprite->height, sprite->xorigin, sprite->yorigin, 0, 0, key.xscale / 256.0, key.yscale / 256.0,
@@ -612,6 +618,7 @@ void Gfx::frame_done() {
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
   // Prepared pictures not drawn for two seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {
     if (frame_ - entry.second.last_used < 120) return false;

@@ -214,6 +214,9 @@ class Gfx {
   std::unordered_map<std::string, CachedText> text_cache_;
   std::unordered_map<const Sprite*, std::vector<std::uint32_t>> sprite_pixels_;  // software image only
   std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
+  // Pictures asked for once: prepared only when asked for again, so a
+  // picture that changes every frame costs no more than the renderer's own.
+  std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
