@@ -114,12 +114,16 @@ void Runtime::draw_pass() {
 void Runtime::apply_removals() {
   if (std::none_of(instances_.begin(), instances_.end(), [](const auto& owned) { return owned->destroyed_; }))
     return;
-  for (const auto& owned : instances_)
-    if (owned->destroyed_) by_id_.erase(owned->id_);
-  std::erase_if(instances_, [](const auto& owned) { return owned->destroyed_; });
+  for (auto& owned : instances_)
+    if (owned->destroyed_) {
+      by_id_.erase(owned->id_);
+      graveyard_.push_back(std::move(owned));
+    }
+  std::erase_if(instances_, [](const auto& owned) { return !owned; });
 }
 
 void Runtime::frame() {
+  graveyard_.clear();
   step_pass();
   motion_pass();
   apply_removals();
@@ -161,6 +165,7 @@ void Runtime::clear_room() {
     instance->room_end();
   }
   instances_.clear();
+  graveyard_.clear();
   by_id_.clear();
   draw_order_.clear();
 }

@@ -129,6 +129,9 @@ class Runtime {
   bool drawing_ = true;
 
   std::vector<std::unique_ptr<Instance>> instances_;
+  // Removed instances live on until the next frame begins, so a pointer
+  // taken before a removal can still be asked `destroyed()` right after it.
+  std::vector<std::unique_ptr<Instance>> graveyard_;
   std::unordered_map<std::uint64_t, Instance*> by_id_;
   std::vector<Instance*> draw_order_;
   std::uint64_t next_id_ = 1;
