@@ -15,6 +15,7 @@
 
 #include "assets/contact_sheet.h"
 #include "assets/dog_art.h"
+#include "assets/particle_art.h"
 #include "assets/picture.h"
 #include "assets/registry.h"
 #include "assets/sounds.h"
@@ -55,7 +56,7 @@ const char* const fixed_picture_roles[] = {
     "dog_legs", "rock", "willow", "trail_marker", "trail_marker_down", "ice_hole", "moose_stand", "moose_walk",
     "food", "repair_kit", "cash", "cargo_package", "money_bag", "light_headlamp", "light_glow", "particle_generic",
     "particle_snow", "particle_boost", "particle_candycane", "particle_ghost", "particle_heart", "particle_money",
-    "particle_sleep", "particle_magnet", "bird", "snow_clump", "snowfall", "floor", "model_musher_0", "model_musher_1",
+    "particle_sleep", "particle_magnet", "bird", "snow_clump", "snowfall", "snowfall_shadow", "floor", "model_musher_0", "model_musher_1",
     "model_musher_2", "model_musher_3", "model_walker_1_stand", "model_walker_2_walk_4", "model_walker_3_walk_0",
     "model_stables", "model_delivery_station", "model_workshop", "model_store", "model_feeder",
     "model_feeder_extra", "model_race_start", "ground", "walker_mask", "cursor_mask", "title_1", "title_2", "crash",
@@ -196,6 +197,52 @@ TEST(AssetsPictures, DistinctDogBodiesArePairwiseDifferent) {
       if (d < closest) closest = d, closest_pair = bodies[i].role + " / " + bodies[j].role;
     }
   EXPECT_GT(closest, 3.0) << closest_pair;
+}
+
+// The run draws a new floor tile and snowfall band every 700 px (175 px of
+// picture at 4x), made just above the screen: each hangs from its bottom
+// edge, the floor's rows repeat every 175 px so overlapping tiles agree,
+// and the snowfall's shadow copy is the band already darkened to #404040.
+TEST(AssetsPictures, FloorAndSnowfallTileDownTheTrail) {
+  std::map<std::string, assets::picture> made;
+  assets::paint_particles([&](assets::picture&& p) { made.emplace(p.role, std::move(p)); });
+  const assets::picture& floor = made.at("floor");
+  EXPECT_EQ(floor.xorigin, floor.width / 2.0);
+  EXPECT_EQ(floor.yorigin, floor.height);
+  EXPECT_EQ(floor.width * 4, 768);
+  ASSERT_GT(floor.height, 175);
+  int worst = 0;
+  for (int y = 0; y + 175 < floor.height; ++y)
+    for (int x = 0; x < floor.width; ++x) {
+      const std::uint32_t a = floor.pixels[y * floor.width + x], b = floor.pixels[(y + 175) * floor.width + x];
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    }
+  EXPECT_LE(worst, 8) << "the rows where tiles overlap differ";
+
+  const assets::picture& snow = made.at("snowfall");
+  const assets::picture& shadow = made.at("snowfall_shadow");
+  EXPECT_EQ(snow.width * 4, 400);
+  EXPECT_EQ(snow.yorigin, snow.height);
+  EXPECT_EQ(shadow.width, snow.width);
+  EXPECT_EQ(shadow.height, snow.height);
+  EXPECT_EQ(shadow.frames, snow.frames);
+  EXPECT_EQ(shadow.xorigin, snow.xorigin);
+  EXPECT_EQ(shadow.yorigin, snow.yorigin);
+  ASSERT_EQ(shadow.pixels.size(), snow.pixels.size());
+  int flakes = 0, wrong = 0;
+  for (std::size_t i = 0; i < snow.pixels.size(); ++i) {
+    const std::uint32_t alpha = snow.pixels[i] >> 24;
+    if (alpha == 0) {
+      wrong += (shadow.pixels[i] >> 24) != 0;
+      continue;
+    }
+    ++flakes;
+    // White flakes tinted #404040 come out #404040 at the same opacity.
+    wrong += (snow.pixels[i] & 0xFFFFFF) != 0xFFFFFF || shadow.pixels[i] != ((alpha << 24) | 0x404040);
+  }
+  EXPECT_GT(flakes, 100);
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(AssetsPictures, EveryPictureHasSomethingInEveryFrame) {

@@ -139,9 +139,11 @@ void canvas::circle(double cx, double cy, double radius, const brush& fill_brush
 
 void canvas::ellipse(double cx, double cy, double rx, double ry, double angle, const brush& fill_brush) {
   if (rx <= 0 || ry <= 0) return;
-  const double reach = std::max(rx, ry);
   const turn t(angle);
-  fill(cx - reach, cy - reach, cx + reach, cy + reach,
+  // The turned ellipse's own box: a long flat one stays cheap.
+  const double reach_x = std::sqrt(rx * rx * t.c * t.c + ry * ry * t.s * t.s);
+  const double reach_y = std::sqrt(rx * rx * t.s * t.s + ry * ry * t.c * t.c);
+  fill(cx - reach_x, cy - reach_y, cx + reach_x, cy + reach_y,
        [&](double x, double y) {
          double u, v;
          t.to_local(x, y, cx, cy, u, v);
@@ -196,12 +198,26 @@ void canvas::polyline(const std::vector<platform::Point>& points, double width, 
     top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   }
   const double h = width / 2;
+  // Segments sorted into columns of the bounding box by their reach, so a
+  // long line (a hem of the northern lights, a river) costs each pixel only
+  // the few segments near it.
+  constexpr double column = 16;
+  const double reach = h + 1;
+  const int columns = std::max(1, static_cast<int>((right - left + 2 * reach) / column) + 1);
+  std::vector<std::vector<std::uint32_t>> near(static_cast<std::size_t>(columns));
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const double x0 = std::min(points[i].x, points[i + 1].x) - reach, x1 = std::max(points[i].x, points[i + 1].x) + reach;
+    const int c0 = std::clamp(static_cast<int>((x0 - (left - reach)) / column), 0, columns - 1);
+    const int c1 = std::clamp(static_cast<int>((x1 - (left - reach)) / column), 0, columns - 1);
+    for (int c = c0; c <= c1; ++c) near[static_cast<std::size_t>(c)].push_back(static_cast<std::uint32_t>(i));
+  }
   fill(left - h, top - h, right + h, bottom + h,
        [&](double x, double y) {
+         const int c = std::clamp(static_cast<int>((x - (left - reach)) / column), 0, columns - 1);
          double best = 1e18;
-         for (std::size_t i = 0; i + 1 < points.size(); ++i)
+         for (std::uint32_t i : near[static_cast<std::size_t>(c)])
            best = std::min(best, segment_distance2(x, y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
-         return std::sqrt(best) - h;
+         return best < 1e17 ? std::sqrt(best) - h : reach;
        },
        fill_brush);
 }
@@ -283,7 +299,7 @@ void canvas::grain(float amount, std::uint32_t seed) {
 void canvas::outline(paint colour, double width) {
   const int reach = static_cast<int>(std::ceil(width + 0.5));
   const int total_width = frame_width_ * frames_;
-  std::vector<float> rim(static_cast<std::size_t>(total_width) * height_, 0.0f);
+  scratch_vector<float> rim(static_cast<std::size_t>(total_width) * height_, 0.0f);
   const int span = 2 * reach + 1;
   std::vector<float> kernel(static_cast<std::size_t>(span) * span);
   for (int dy = -reach; dy <= reach; ++dy)
@@ -319,7 +335,7 @@ void canvas::outline(paint colour, double width) {
 void canvas::shadow(double dx, double dy, paint colour) {
   const int total_width = frame_width_ * frames_;
   const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
-  std::vector<float> cast(static_cast<std::size_t>(total_width) * height_, 0.0f);
+  scratch_vector<float> cast(static_cast<std::size_t>(total_width) * height_, 0.0f);
   for (int f = 0; f < frames_; ++f)
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < frame_width_; ++x) {
@@ -343,9 +359,10 @@ void canvas::shadow(double dx, double dy, paint colour) {
   }
 }
 
-std::vector<std::uint32_t> canvas::argb() const {
-  const std::size_t count = static_cast<std::size_t>(frame_width_) * frames_ * height_;
-  std::vector<std::uint32_t> out(count);
+scratch_vector<std::uint32_t> canvas::argb() const {
+  const int total_width = frame_width_ * frames_;
+  const std::size_t count = static_cast<std::size_t>(total_width) * height_;
+  scratch_vector<std::uint32_t> out(count);
   for (std::size_t i = 0; i < count; ++i) {
     const float* p = &pixels_[i * 4];
     const float a = clamp01(p[3]);
@@ -359,6 +376,28 @@ std::vector<std::uint32_t> canvas::argb() const {
     }
     out[i] = word;
   }
+  // Clear pixels next to painted ones take their neighbours' colour (still
+  // clear): a picture drawn scaled is filtered between neighbouring pixels,
+  // and black in the clear ones would put a dark fringe round every edge,
+  // a dark line along every slice of a stacked model.
+  const auto bled = out;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < total_width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * total_width + x;
+      if (bled[i] >> 24) continue;
+      std::uint32_t sum[3] = {0, 0, 0}, weight = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= total_width || yy >= height_) continue;
+          const std::uint32_t n = bled[static_cast<std::size_t>(yy) * total_width + xx];
+          const std::uint32_t w = n >> 24;
+          if (!w) continue;
+          sum[0] += ((n >> 16) & 0xFF) * w, sum[1] += ((n >> 8) & 0xFF) * w, sum[2] += (n & 0xFF) * w;
+          weight += w;
+        }
+      if (weight) out[i] = ((sum[0] / weight) << 16) | ((sum[1] / weight) << 8) | (sum[2] / weight);
+    }
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/scratch.h"
 #include "platform/geometry.h"
 
 namespace assets {
@@ -91,7 +92,7 @@ class canvas {
   void shadow(double dx, double dy, paint colour);
 
   // 0xAARRGGBB, straight alpha, frames side by side.
-  std::vector<std::uint32_t> argb() const;
+  scratch_vector<std::uint32_t> argb() const;
   // Opacity at a pixel of the current frame (0 outside).
   float alpha_at(int x, int y) const;
 
@@ -101,7 +102,7 @@ class canvas {
   int frame_ = 0;
   blend_mode mode_ = blend_mode::over;
   float opacity_ = 1;
-  std::vector<float> pixels_;  // premultiplied r, g, b, a
+  scratch_vector<float> pixels_;  // premultiplied r, g, b, a
 };
 
 template <class Distance>

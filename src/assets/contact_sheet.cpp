@@ -56,9 +56,10 @@ void draw_cell(platform::Gfx& gfx, const cell& c, double left, double top, const
                         1);
   }
   if (!label_font) return;
-  std::string label = s.name;
-  if (c.frame >= 0 && s.frame_count > 1) label += " " + std::to_string(c.frame) + "/" + std::to_string(s.frame_count);
-  if (c.frame < 0) label += " (" + std::to_string(s.frame_count) + ")";
+  char count[32] = "";
+  if (c.frame >= 0 && s.frame_count > 1) std::snprintf(count, sizeof count, " %d/%d", c.frame, s.frame_count);
+  if (c.frame < 0) std::snprintf(count, sizeof count, " (%d)", s.frame_count);
+  const std::string label = s.name + count;
   gfx.set_font(label_font);
   gfx.set_color(platform::c_white);
   gfx.set_halign(platform::HAlign::center);

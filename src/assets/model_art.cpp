@@ -116,43 +116,74 @@ struct building_look {
   std::uint32_t wall, roof, door;
   double half_length, half_depth;  // footprint around the middle, px
   int wall_layers, roof_layers;
+  bool chimney;
 };
 
 // A gabled building with its ridge along x and its door on the front (+x).
+// Seen from above the stack shows its roof and the lower edge of every
+// slice, so whatever changes from one slice to the next reads as a stripe:
+// colours only change where a real building changes (eaves, windows,
+// corners), never slice by slice.
 void paint_building_layer(canvas& art, int k, const building_look& b, int size) {
   const double c = size / 2.0;
   const int layers = b.wall_layers + b.roof_layers;
+  const double x0 = c - b.half_length, x1 = c + b.half_length;
+  const double y0 = c - b.half_depth, y1 = c + b.half_depth;
   if (k < b.wall_layers) {
-    art.rect(c - b.half_length, c - b.half_depth, c + b.half_length, c + b.half_depth, 0.8,
-             layer_shade(rgb(b.wall), k, layers));
-    if (k < b.wall_layers * 2 / 3)
-      art.rect(c + b.half_length - 1.2, c - 3, c + b.half_length, c + 3, 0, rgb(b.door));  // door
-    if (k == b.wall_layers / 2)
-      for (double y : {c - b.half_depth, c + b.half_depth - 1.2})
-        art.rect(c - b.half_length * 0.5, y, c - b.half_length * 0.1, y + 1.2, 0, rgb(0xF6E7A0));  // windows
-  } else {
-    const int r = k - b.wall_layers;
-    const double t = static_cast<double>(r) / b.roof_layers;
-    const double half = (b.half_depth + 1.5) * (1 - t);
-    if (half < 0.4) return;
-    const bool top = r >= b.roof_layers - 1;
-    art.rect(c - b.half_length - 1.5, c - half, c + b.half_length + 1.5, c + half, 0.3,
-             top ? style::snow() : layer_shade(rgb(b.roof), k, layers));
-    if (!top) {
-      // Snow lying on the roof slopes.
-      art.rect(c - b.half_length - 1.5, c - half, c + b.half_length + 1.5, c - half + 0.9, 0, style::snow());
-      art.rect(c - b.half_length - 1.5, c + half - 0.9, c + b.half_length + 1.5, c + half, 0, style::snow());
+    const paint wall = layer_shade(rgb(b.wall), k, layers);
+    art.rect(x0, y0, x1, y1, 0, wall);
+    // Corner posts, the sill log and the door.
+    const paint post = shade(wall, 0.72f);
+    for (double x : {x0, x1 - 1.5})
+      for (double y : {y0, y1 - 1.5}) art.rect(x, y, x + 1.5, y + 1.5, 0, post);
+    if (k == 0) art.rect(x0, y0, x1, y1, 0, post);
+    if (k < b.wall_layers * 2 / 3) {
+      art.rect(x1 - 1.2, c - 3, x1, c + 3, 0, rgb(b.door));
+      art.rect(x1 - 1.2, c - 3.8, x1, c - 3, 0, post);
+      art.rect(x1 - 1.2, c + 3, x1, c + 3.8, 0, post);
     }
+    // Windows on the long sides, lit, in a frame.
+    const int sill = b.wall_layers / 3, lintel = b.wall_layers * 3 / 4;
+    if (k >= sill && k <= lintel)
+      for (double y : {y0, y1 - 1.2})
+        for (double wx : {x0 + b.half_length * 0.35, x0 + b.half_length * 1.05}) {
+          const bool frame = k == sill || k == lintel;
+          art.rect(wx - 0.6, y, wx + 4.6, y + 1.2, 0, frame ? rgb(0xEDE6D6) : rgb(0xF6D77A));
+          if (!frame) art.rect(wx + 1.7, y, wx + 2.3, y + 1.2, 0, rgb(0xEDE6D6));
+        }
+    return;
+  }
+  const int r = k - b.wall_layers;
+  const double t = static_cast<double>(r) / b.roof_layers;
+  const double half = (b.half_depth + 1.5) * (1 - t);
+  if (half < 0.4) return;
+  const double e0 = x0 - 1.5, e1 = x1 + 1.5;
+  const paint roof = rgb(b.roof);
+  if (r == 0) {
+    // The eaves: the roofing itself, overhanging the walls all round.
+    art.rect(e0, c - half, e1, c + half, 0.4, roof);
+  } else {
+    // Snow over the slopes, bluish low down, white at the ridge; the
+    // roofing shows only at the gable ends.
+    art.rect(e0, c - half, e1, c + half, 0.4, mix(style::snow_shadow(), style::snow(), static_cast<float>(t)));
+    art.rect(e0, c - half, e0 + 1.2, c + half, 0, shade(roof, 0.9f));
+    art.rect(e1 - 1.2, c - half, e1, c + half, 0, shade(roof, 0.9f));
+  }
+  if (b.chimney && r < b.roof_layers) {
+    // A stovepipe through the back slope, capped with snow at the top.
+    const double px = c - b.half_length * 0.45, py = c - b.half_depth * 0.35;
+    const bool top = r == b.roof_layers - 1;
+    art.circle(px, py, 1.7, top ? style::snow() : rgb(0x3A3F46));
   }
 }
 
 void paint_buildings(const picture_sink& sink) {
   constexpr int size = 40;
   const building_look buildings[] = {
-      {"model_stables", 0x8A5A35, 0x5A3A22, 0x2E2018, 17, 10, 9, 7},
-      {"model_delivery_station", 0x3F6FA6, 0x4A4F56, 0xE9E4D8, 13, 11, 11, 7},
-      {"model_workshop", 0x6E7F74, 0x3E4A44, 0x2E3440, 14, 12, 10, 6},
-      {"model_store", 0xB8433A, 0x4A4F56, 0xF2C230, 12, 10, 11, 8},
+      {"model_stables", 0x8A5A35, 0x5A3A22, 0x2E2018, 17, 10, 9, 7, false},
+      {"model_delivery_station", 0x3F6FA6, 0x4A4F56, 0xE9E4D8, 13, 11, 11, 7, true},
+      {"model_workshop", 0x6E7F74, 0x3E4A44, 0x2E3440, 14, 12, 10, 6, true},
+      {"model_store", 0xB8433A, 0x4A4F56, 0xF2C230, 12, 10, 11, 8, false},
   };
   for (const building_look& b : buildings)
     emit_model(sink, b.role, size, b.wall_layers + b.roof_layers,

@@ -153,48 +153,78 @@ void paint_particles(const picture_sink& sink) {
   }
   {
     // Snowfall bands: drawn at 4x, five copies 400 px apart, so a frame is
-    // 100 px wide; flakes keep clear of the side edges to hide the seams.
-    canvas art(100, 176, 3);
+    // 100 px wide, and a new band is made every 700 px of trail, 175 px of
+    // band. The flakes wrap round both ways (across at 100, along at 175),
+    // so copies side by side and bands one after another meet without a
+    // seam. The origin is the right end of the bottom edge: a band made just
+    // above the screen slides down into view, and its five copies reach from
+    // 1200 px left of it to 800 px right of it, the side the wind mostly
+    // blows them.
+    //
+    // snowfall_shadow is the same flakes already darkened to the grey the
+    // band's shadow copy is drawn in (#404040), so it needs no tint.
+    constexpr int w = 100, h = 176;
+    constexpr double period = 175;
+    canvas art(w, h, 3), shadow(w, h, 3);
     for (int f = 0; f < 3; ++f) {
       art.set_frame(f);
+      shadow.set_frame(f);
       art_random random(80 + f);
-      for (int i = 0; i < 26; ++i)
-        art.circle(random.real(3, 97), random.real(3, 173), random.real(0.55, 1.05), rgb(0xFFFFFF, static_cast<float>(random.real(0.6, 1))));
+      for (int i = 0; i < 26; ++i) {
+        const double x = random.real(0, w), y = random.real(0, period), r = random.real(0.55, 1.05);
+        const float alpha = static_cast<float>(random.real(0.6, 1));
+        for (double dx : {-double(w), 0.0, double(w)})
+          for (double dy : {-period, 0.0, period}) {
+            art.circle(x + dx, y + dy, r, rgb(0xFFFFFF, alpha));
+            shadow.circle(x + dx, y + dy, r, rgb(0x404040, alpha));
+          }
+      }
     }
-    emit(sink, "snowfall", art, 0, 0);
+    emit(sink, "snowfall", art, w, h);
+    emit(sink, "snowfall_shadow", shadow, w, h);
   }
   {
-    // The trail's floor tile: 192 x 176 drawn at 4x covers the whole view's
-    // width and the 700 px between tiles. Its origin is the middle of its top
-    // edge. Everything in it repeats from top to bottom, so tiles meet unseen.
-    constexpr int w = 192, h = 176;
+    // The trail's floor tile, drawn at 4x: 192 px across covers the view's
+    // width, and a new tile is made every 700 px of trail, 175 px of tile.
+    // Everything in it repeats every 175 px from top to bottom, and the tile
+    // is 184 px tall, so each tile overlaps the one before by 36 px and a
+    // fast sled (whose tiles come a little more than 700 px apart) opens no
+    // gap. Nothing but the smooth bands of the trail lies near the top and
+    // bottom edges, so where tiles overlap they meet unseen. The origin is
+    // the middle of the bottom edge: a tile made just above the screen
+    // slides down into view.
+    constexpr int w = 192, h = 184;
+    constexpr double period = 175;
     canvas art(w, h);
     art.rect(0, 0, w, h, 0, style::snow());
-    const auto wave = [](double y, double phase) { return std::sin(2 * pi * (y / h) + phase); };
+    const auto wave = [](double y, double phase) { return std::sin(2 * pi * (y / period) + phase); };
     // Packed trail down the middle, with runner grooves and paw prints.
     for (int y = 0; y < h; ++y) {
-      const double centre = w / 2.0 + 3 * wave(y, 0.3);
+      const double centre = w / 2.0 + 2 * wave(y + 0.5, 0.3);
       art.rect(centre - 34, y, centre + 34, y + 1, 0, rgb(0xE3EBF3));
       art.rect(centre - 20, y, centre - 18.5, y + 1, 0, rgb(0xC9D6E3));
       art.rect(centre + 18.5, y, centre + 20, y + 1, 0, rgb(0xC9D6E3));
     }
     for (int i = 0; i < 8; ++i)
       for (int s = -1; s <= 1; s += 2) {
-        const double y = i * 22.0 + 6 + (s > 0 ? 11 : 0);
-        const double x = w / 2.0 + 3 * wave(y, 0.3) + s * 6;
-        art.ellipse(x, y, 1.3, 1.6, 0, rgb(0xD2DDE8));
+        const double y = i * period / 8 + 6 + (s > 0 ? period / 16 : 0);
+        for (double dy : {-period, 0.0, period}) {
+          const double x = w / 2.0 + 2 * wave(y + dy, 0.3) + s * 6;
+          art.ellipse(x, y + dy, 1.3, 1.6, 0, rgb(0xD2DDE8));
+        }
       }
-    // Wind ridges (sastrugi) across the open snow on both sides.
+    // Wind ridges (sastrugi) across the open snow on both sides, clear of
+    // the edges where tiles overlap.
     art_random random(12);
     for (int i = 0; i < 22; ++i) {
       double x = random.real(0, w);
       if (std::abs(x - w / 2.0) < 44) x = x < w / 2.0 ? x - 44 : x + 44;
-      const double y = random.real(8, h - 8);
+      const double y = random.real(18, period - 18);
       art.ellipse(x, y, random.real(6, 14), 1.1, random.real(-12, 12), rgb(0xDCE6EF));
       art.ellipse(x + 1, y + 1.3, random.real(5, 11), 0.8, 0, rgb(0xFFFFFF, 0.9f));
     }
     art.grain(0.012f, 5);
-    emit(sink, "floor", art, w / 2.0, 0);
+    emit(sink, "floor", art, w / 2.0, h);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "assets/particle_art.h"
 #include "assets/village_art.h"
 #include "assets/sled_art.h"
+#include "assets/title_art.h"
 #include "assets/trail_art.h"
 
 namespace assets {

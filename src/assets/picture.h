@@ -17,7 +17,7 @@ namespace assets {
 struct picture {
   std::string role;
   int width = 0, height = 0, frames = 1;  // of one frame, px
-  std::vector<std::uint32_t> pixels;      // frames side by side
+  scratch_vector<std::uint32_t> pixels;  // frames side by side
   double xorigin = 0, yorigin = 0;
   std::optional<platform::Box> bbox;      // collision box in frame px; whole frame when empty
 };

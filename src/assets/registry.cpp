@@ -1,16 +1,24 @@
 #include "assets/registry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <set>
-#include <thread>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
+#include "assets/art_cache.h"
 #include "assets/picture.h"
 #include "assets/sounds.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "platform/services.h"
+#include "platform/storage.h"
 
 namespace assets {
 
@@ -55,59 +63,240 @@ const platform::Sprite* make_placeholder(platform::Gfx& gfx) {
   return gfx.sprite_from_pixels("placeholder", size, size, 1, pixels.data(), size / 2.0, size / 2.0);
 }
 
+// The groups of sounds, then the painters, in the order of their lists; the
+// cache keeps one section for each. Sounds come first so the audio layer can
+// take them in on a thread of its own while the pictures are handed over.
+struct section_list {
+  const std::vector<sound_synthesizer>& synthesizers = sound_synthesizers();
+  const std::vector<picture_painter>& painters = picture_painters();
+  std::size_t size() const { return synthesizers.size() + painters.size(); }
+  cache::section_kind kind(std::size_t index) const {
+    return index < synthesizers.size() ? cache::section_kind::sounds : cache::section_kind::pictures;
+  }
+  void make(std::size_t index, cache::section_bytes& out) const {
+    if (index < synthesizers.size())
+      synthesizers[index]([&](sound_clip&& clip) { out.add(clip); });
+    else
+      painters[index - synthesizers.size()]([&](picture&& made) { out.add(made); });
+  }
+};
+
+// Hands one section's pictures to the graphics layer, noting their roles in
+// the order they come; false (and nothing handed over) when it is malformed.
+bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload, std::vector<std::string>& roles) {
+  registry_state& s = state();
+  const auto views = cache::read_pictures(payload);
+  if (!views) return false;
+  for (const cache::picture_view& made : *views) {
+    std::string role(made.role);
+    if (s.sprites.count(role)) continue;
+    const platform::Sprite* sprite =
+        gfx.sprite_from_pixels(role, made.width, made.height, made.frames, made.pixels, made.xorigin, made.yorigin);
+    if (made.bbox) gfx.set_sprite_bbox(sprite, *made.bbox);
+    s.sprites.emplace(role, sprite);
+    roles.push_back(std::move(role));
+  }
+  return true;
+}
+
+// Hands sections of sounds to the audio layer on a thread of its own (the
+// mixer's conversion of every clip takes about as long as handing all the
+// pictures over), in the order they are given. Only this thread calls the
+// audio layer, and it touches nothing of the graphics layer. `finish` waits
+// for the last.
+class sound_handover {
+ public:
+  explicit sound_handover(platform::Audio& audio) : audio_(audio), thread_([this] { work(); }) {}
+  ~sound_handover() { finish(); }
+  void add(cache::section_bytes&& payload, std::vector<std::string>* roles) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back({std::move(payload), roles});
+    }
+    wake_.notify_one();
+  }
+  void finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  struct item {
+    cache::section_bytes payload;
+    std::vector<std::string>* roles;
+  };
+  void work() {
+    registry_state& s = state();
+    for (;;) {
+      item next;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        next = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      const auto views = cache::read_sounds(next.payload);
+      if (!views) continue;
+      for (const cache::sound_view& clip : *views) {
+        std::string role(clip.role);
+        if (s.sounds.count(role)) continue;
+        s.sounds.emplace(role, audio_.add_sound(clip.samples, clip.sample_rate));
+        next.roles->push_back(std::move(role));
+      }
+    }
+  }
+  platform::Audio& audio_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<item> queue_;
+  bool closing_ = false;
+  std::thread thread_;
+};
+
+// Makes the listed sections on a few workers, each taking the next section
+// not yet begun; `take` waits for a given one. Painting and synthesis are
+// plain computation on data of their own, so they run side by side.
+class builders {
+ public:
+  builders(const section_list& list, std::vector<std::size_t> order) : list_(list), order_(std::move(order)) {
+    results_.resize(list.size());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = std::min<std::size_t>({order_.size(), cores, max_workers});
+    for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+  }
+  ~builders() {
+    for (std::thread& worker : workers_) worker.join();
+  }
+  cache::section_bytes take(std::size_t index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return results_[index].ready; });
+    return std::move(results_[index].bytes);
+  }
+
+ private:
+  // A handful is enough to hide the slowest painter behind the others, and
+  // each worker's scratch memory adds to the start-up peak.
+  static constexpr std::size_t max_workers = 8;
+  struct result {
+    cache::section_bytes bytes;
+    bool ready = false;
+  };
+  void work() {
+    for (std::size_t k; (k = next_++) < order_.size();) {
+      cache::section_bytes bytes;
+      list_.make(order_[k], bytes);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_[order_[k]] = {std::move(bytes), true};
+      }
+      done_.notify_all();
+    }
+  }
+  const section_list& list_;
+  std::vector<std::size_t> order_;
+  std::vector<result> results_;
+  std::atomic<std::size_t> next_{0};
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<std::thread> workers_;
+};
+
 }  // namespace
 
 void load(platform::Gfx& gfx, platform::Audio& audio) {
+  art_cache cache;
+  if (const platform::Storage* storage = platform::services().storage) {
+    cache.file = storage->path(art_cache_name);
+    cache.key = cache::program_key();
+  }
+  load(gfx, audio, cache);
+}
+
+void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   registry_state& s = state();
   s.sprites.clear();
   s.sprite_order.clear();
   s.sounds.clear();
   s.sound_order.clear();
-
-  // Painting and synthesis are plain computation on data of their own, so
-  // they run side by side, one worker per painter or group of sounds; only
-  // this thread talks to the graphics and audio layers, afterwards, in the
-  // fixed order of the lists.
-  auto start = std::chrono::steady_clock::now();
-  const auto& painters = picture_painters();
-  const auto& synthesizers = sound_synthesizers();
-  std::vector<std::vector<picture>> pictures(painters.size());
-  std::vector<std::vector<sound_clip>> clips(synthesizers.size());
-  std::vector<std::thread> picture_workers, sound_workers;
-  for (std::size_t i = 0; i < painters.size(); ++i)
-    picture_workers.emplace_back(
-        [&, i] { painters[i]([&](picture&& made) { pictures[i].push_back(std::move(made)); }); });
-  for (std::size_t i = 0; i < synthesizers.size(); ++i)
-    sound_workers.emplace_back(
-        [&, i] { synthesizers[i]([&](sound_clip&& clip) { clips[i].push_back(std::move(clip)); }); });
-
-  // Each batch is handed over as soon as its worker is done, and its pixels
-  // let go, so all the painted pixels never sit in memory at once.
+  s.timing = {};
   const std::uint32_t clear = 0;
   s.blank = gfx.sprite_from_pixels("empty", 1, 1, 1, &clear, 0, 0);
   s.placeholder = make_placeholder(gfx);
-  for (std::size_t i = 0; i < painters.size(); ++i) {
-    picture_workers[i].join();
-    for (picture& made : pictures[i]) {
-      const platform::Sprite* sprite = gfx.sprite_from_pixels(made.role, made.width, made.height, made.frames,
-                                                              made.pixels.data(), made.xorigin, made.yorigin);
-      if (made.bbox) gfx.set_sprite_bbox(sprite, *made.bbox);
-      if (s.sprites.emplace(made.role, sprite).second) s.sprite_order.push_back(made.role);
-    }
-    pictures[i] = {};
-  }
-  s.timing.pictures_ms = ms_since(start);
 
-  start = std::chrono::steady_clock::now();
-  for (std::size_t i = 0; i < synthesizers.size(); ++i) {
-    sound_workers[i].join();
-    for (sound_clip& clip : clips[i]) {
-      const int number = audio.add_sound(clip.samples, clip.sample_rate);
-      if (s.sounds.emplace(clip.role, number).second) s.sound_order.push_back(clip.role);
+  const section_list list;
+  std::vector<std::vector<std::string>> roles(list.size());
+  std::vector<bool> cached(list.size(), false);
+  sound_handover sounds(audio);
+
+  // What the cache holds, section by section, each handed over as soon as
+  // its checksum holds, so only a section's bytes at a time are in memory
+  // (and the sounds, which the audio thread soon lets go).
+  auto start = std::chrono::steady_clock::now();
+  {
+    cache::reader in(place.file, place.key);
+    cache::section_bytes payload;
+    std::uint32_t index = 0;
+    cache::section_kind kind{};
+    while (in.next(index, kind, payload)) {
+      if (index >= list.size() || cached[index] || kind != list.kind(index)) continue;
+      if (kind == cache::section_kind::pictures) {
+        cached[index] = hand_over_pictures(gfx, payload, roles[index]);
+      } else if (cache::read_sounds(payload)) {
+        cached[index] = true;
+        sounds.add(std::move(payload), &roles[index]);
+        payload = {};
+      }
     }
-    clips[i] = {};
   }
-  s.timing.sounds_ms = ms_since(start);
+  s.timing.cache_ms = ms_since(start);
+
+  // Whatever it lacked is made again and the whole file rewritten, the
+  // intact sections copied over from the old one.
+  start = std::chrono::steady_clock::now();
+  std::vector<std::size_t> missing;
+  // The sound groups and the last painters (the title scenes) are the
+  // slowest, so the workers take them first.
+  for (std::size_t i = 0; i < list.synthesizers.size(); ++i)
+    if (!cached[i]) missing.push_back(i);
+  for (std::size_t i = list.size(); i-- > list.synthesizers.size();)
+    if (!cached[i]) missing.push_back(i);
+  if (!missing.empty()) {
+    builders made(list, missing);
+    cache::writer out(place.file, place.key);
+    cache::reader old(place.file, place.key);
+    cache::section_bytes payload;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (cached[i]) {
+        std::uint32_t index = 0;
+        cache::section_kind kind{};
+        while (old.next(index, kind, payload) && index < i) {
+        }
+        if (index == i && kind == list.kind(i)) out.add(static_cast<std::uint32_t>(i), kind, payload);
+        continue;
+      }
+      payload = made.take(i);
+      out.add(static_cast<std::uint32_t>(i), list.kind(i), payload);
+      if (list.kind(i) == cache::section_kind::sounds)
+        sounds.add(std::move(payload), &roles[i]);
+      else
+        hand_over_pictures(gfx, payload, roles[i]);
+      payload = {};
+    }
+    out.commit();
+  }
+  sounds.finish();
+  s.timing.build_ms = ms_since(start);
+  s.timing.sections_built = static_cast<int>(missing.size());
+  s.timing.sections_cached = static_cast<int>(list.size() - missing.size());
+
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::string& role : roles[i])
+      (list.kind(i) == cache::section_kind::pictures ? s.sprite_order : s.sound_order).push_back(std::move(role));
 
   start = std::chrono::steady_clock::now();
   load_fonts(gfx);

@@ -1,8 +1,8 @@
 #pragma once
 // The one place the rooms get their pictures, fonts and sounds, by role.
-// Nothing else loads a file or builds a picture. `load` paints every picture
-// and synthesises every sound once at start-up; afterwards each lookup is a
-// table read.
+// Nothing else loads a file or builds a picture. `load` makes every picture
+// and sound once at start-up (painted and synthesised, or read back from the
+// art cache of an earlier start); afterwards each lookup is a table read.
 //
 // An unknown picture role gives a magenta box, an unknown sound role gives
 // -1 (which plays nothing); each unknown role is reported once on standard
@@ -23,7 +23,21 @@ struct Font;
 
 namespace assets {
 
+// Reads the pictures and sounds back from the art cache in the game's data
+// folder (art_cache_name) when it holds them, makes the rest and rewrites
+// the cache. Without a data folder in the services table (a test, the
+// contact sheet) everything is made afresh and nothing is written.
 void load(platform::Gfx& gfx, platform::Audio& audio);
+
+// The cache file and the key of the program using it: a file written under
+// another key is stale. An empty file name or key keeps no cache.
+struct art_cache {
+  std::string file;
+  std::string key;
+};
+inline constexpr std::string_view art_cache_name = "art-cache.bin";
+void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache);
+
 bool loaded();
 
 // Never null once loaded: the picture of the role, the blank picture for
@@ -42,11 +56,13 @@ int sound(std::string_view role);
 std::vector<std::string> sprite_roles();
 std::vector<std::string> sound_roles();
 
-// Milliseconds the last `load` took: until every picture was painted and
-// handed to the graphics layer (the sounds are synthesised meanwhile), then
-// handing the sounds to the audio layer, then opening the fonts.
+// What the last `load` did: milliseconds reading the cache and handing its
+// pictures and sounds over, then making what it lacked (on a few workers),
+// handing that over and rewriting the cache, then opening the fonts; and how
+// many painters and groups of sounds came from the cache or were made.
 struct load_timing {
-  double pictures_ms = 0, sounds_ms = 0, fonts_ms = 0;
+  double cache_ms = 0, build_ms = 0, fonts_ms = 0;
+  int sections_cached = 0, sections_built = 0;
 };
 load_timing last_load_timing();
 

@@ -169,7 +169,7 @@ class tape {
   }
 
  private:
-  std::vector<double> samples_;
+  scratch_vector<double> samples_;
 };
 
 std::string numbered(const char* stem, int n) { return std::string(stem) + "_" + std::to_string(n); }

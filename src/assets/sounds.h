@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/scratch.h"
+
 namespace assets {
 
 // The mixer's own rate, so loading a sound needs no resampling.
@@ -14,7 +16,7 @@ inline constexpr int sound_rate = 44100;  // samples per second
 struct sound_clip {
   std::string role;
   int sample_rate = sound_rate;
-  std::vector<std::int16_t> samples;
+  scratch_vector<std::int16_t> samples;
 };
 
 using sound_sink = std::function<void(sound_clip&&)>;

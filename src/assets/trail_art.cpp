@@ -125,60 +125,99 @@ void paint_ice_holes(const picture_sink& sink) {
   emit(sink, "ice_hole", art, w / 2.0, h / 2.0, platform::Box{12, 9, w - 12.0, h - 9.0});
 }
 
-// A moose from above, head to the right: dark body, pale legs, long nose and
-// broad palmate antlers.
-void paint_moose_frame(canvas& art, double step, bool walking) {
+// A moose from above, head to the right: a dark body on long pale legs
+// that stand out past its flanks (so the stride reads even at 1x), a long
+// heavy nose and broad palmate antlers.
+void paint_moose_body(canvas& art, double step, bool walking) {
   constexpr double w = 96, h = 64, cx = w / 2, cy = h / 2;
-  const paint coat = rgb(0x4A3426), dark = rgb(0x2E2018), leg = rgb(0x8C7A66), antler = rgb(0xD8C39A);
-  art.ellipse(cx + 2, cy + 4, 34, 14, 0, cast_shadow);
-  // Legs, swinging when walking.
-  const double reach = walking ? 7 : 1.5;
-  const double legs[4][3] = {{cx + 14, -1, 0}, {cx + 14, 1, pi}, {cx - 16, -1, pi}, {cx - 16, 1, 0}};
-  for (const auto& l : legs) {
-    const double swing = std::sin(step + l[2]) * reach;
-    art.line(l[0], cy + l[1] * 7, l[0] + swing, cy + l[1] * 14, 4, leg);
-    art.circle(l[0] + swing, cy + l[1] * 14, 2.2, dark);
+  const paint coat = rgb(0x4A3426), dark = rgb(0x2E2018), mane = rgb(0x35251B);
+  const paint leg_upper = rgb(0x5E4634), leg_lower = rgb(0xA8957C), hoof = rgb(0x241A14);
+  // Legs: shoulder or hip at the flank, out and along to the hoof. Walking,
+  // each diagonal pair swings together; standing, they are planted square.
+  struct limb {
+    double root_x, side, phase;
+  };
+  const limb limbs[4] = {{cx + 13, -1, 0}, {cx + 13, 1, pi}, {cx - 17, -1, pi}, {cx - 17, 1, 0}};
+  const double reach = walking ? 7.5 : 1.0;
+  for (const limb& l : limbs) {
+    const double swing = std::sin(step + l.phase) * reach;
+    const double lift = walking ? std::max(0.0, std::cos(step + l.phase)) * 1.5 : 0;  // a lifted foot tucks in
+    const double root_y = cy + l.side * 6;
+    const double knee_x = l.root_x + swing * 0.45, knee_y = cy + l.side * (13.5 - lift * 0.5);
+    const double splay = walking ? 0 : (l.root_x > cx ? 2 : -2);  // standing, front feet a bit forward
+    const double foot_x = l.root_x + swing + splay, foot_y = cy + l.side * (20 - lift);
+    art.line(l.root_x, root_y, knee_x, knee_y, 5.2, leg_upper);
+    art.line(knee_x, knee_y, foot_x, foot_y, 3.4, leg_lower);
+    art.ellipse(foot_x + 0.6, foot_y, 2.6, 2.0, 0, hoof);
   }
-  art.ellipse(cx - 12, cy, 15, 11, 0, coat);      // haunches
-  art.ellipse(cx + 6, cy, 17, 13, 0, coat);       // shoulders with the hump
-  art.ellipse(cx + 4, cy, 9, 7, 0, shade(coat, 1.2f));
-  art.ellipse(cx - 28, cy, 3, 2.5, 0, dark);      // the stub of a tail
+  // Body: haunches, then the shoulders with their hump, a darker mane
+  // along the spine.
+  art.ellipse(cx - 13, cy, 16, 10.5, 0, coat);
+  art.ellipse(cx + 5, cy, 17, 12, 0, coat);
+  art.ellipse(cx + 6, cy - 1.5, 10, 6, 0, shade(coat, 1.18f));
+  art.line(cx - 20, cy, cx + 16, cy, 3.2, mane);
+  art.ellipse(cx - 29, cy, 3, 2.5, 0, dark);  // the stub of a tail
   const double nod = walking ? std::sin(step * 2) * 1.2 : std::sin(step) * 0.8;
-  art.ellipse(cx + 25, cy + nod * 0.3, 6, 5.5, 0, coat);  // neck
-  art.ellipse(cx + 36, cy + nod, 9, 5, 0, shade(coat, 1.1f));
-  art.ellipse(cx + 43, cy + nod, 4, 3.8, 0, dark);  // the heavy nose
-  // Palmate antlers out to both sides, ears just behind.
+  art.ellipse(cx + 24, cy + nod * 0.3, 7, 6, 0, coat);  // neck
+  art.ellipse(cx + 35, cy + nod, 9, 5.2, 0, shade(coat, 1.12f));
+  art.ellipse(cx + 42.5, cy + nod, 4.2, 4, 0, dark);  // the heavy nose
+  art.circle(cx + 44, cy + nod - 1.6, 0.8, rgb(0x120C08));
+  art.circle(cx + 44, cy + nod + 1.6, 0.8, rgb(0x120C08));
+}
+
+void paint_moose_antlers(canvas& art, double step, bool walking) {
+  constexpr double w = 96, h = 64, cx = w / 2, cy = h / 2;
+  const paint dark = rgb(0x2E2018);
+  const double nod = walking ? std::sin(step * 2) * 1.2 : std::sin(step) * 0.8;
+  // Ears, then palmate antlers out to both sides: a short beam, a broad
+  // palm and a row of tines along its outer rim.
+  const paint antler = rgb(0xD8C39A), antler_shade = rgb(0xB39C72);
   for (int s = -1; s <= 1; s += 2) {
-    art.ellipse(cx + 29, cy + s * 5 + nod, 3, 1.8, s * 30, dark);
-    art.polygon({{cx + 32, cy + s * 3 + nod},
-                 {cx + 24, cy + s * 12 + nod},
-                 {cx + 26, cy + s * 22 + nod},
-                 {cx + 31, cy + s * 25 + nod},
-                 {cx + 35, cy + s * 21 + nod},
-                 {cx + 38, cy + s * 23 + nod},
-                 {cx + 38, cy + s * 15 + nod},
-                 {cx + 35, cy + s * 4 + nod}},
-                antler);
+    const double y0 = cy + nod;
+    art.ellipse(cx + 28, y0 + s * 5.5, 3.2, 1.8, s * 35, dark);
+    art.line(cx + 31, y0 + s * 3, cx + 30, y0 + s * 9, 3, antler);
+    for (int t = 0; t < 5; ++t) {
+      const double a = (200 + t * 35) * pi / 180;  // round the outer rim, back to front
+      const double bx = cx + 30 + std::cos(a) * 6, by = y0 + s * (15 - std::sin(a) * 8);
+      art.line(bx, by, cx + 30 + std::cos(a) * 9.5, y0 + s * (15 - std::sin(a) * 11.5), 2.4, antler);
+    }
+    art.ellipse(cx + 29.5, y0 + s * 15, 6, 8.5, s * 12, antler);
+    art.line(cx + 31, y0 + s * 8, cx + 27, y0 + s * 19, 1.2, antler_shade);
   }
-  art.set_mode(blend_mode::atop);
-  art.line(cx - 22, cy, cx + 20, cy, 2, rgb(0x000000, 0.15f));
-  art.set_mode(blend_mode::over);
-  art.grain(0.06f, 77);
 }
 
 void paint_moose(const picture_sink& sink) {
   constexpr int w = 96, h = 64;
   canvas stand(w, h, 2), walk(w, h, 4);
+  // Grain on the coat only, once for all frames, then the antlers.
   for (int f = 0; f < 2; ++f) {
     stand.set_frame(f);
-    paint_moose_frame(stand, f * pi, false);
+    paint_moose_body(stand, f * pi, false);
   }
   for (int f = 0; f < 4; ++f) {
     walk.set_frame(f);
-    paint_moose_frame(walk, f * pi / 2, true);
+    paint_moose_body(walk, f * pi / 2, true);
+  }
+  stand.grain(0.05f, 77);
+  walk.grain(0.05f, 78);
+  for (int f = 0; f < 2; ++f) {
+    stand.set_frame(f);
+    paint_moose_antlers(stand, f * pi, false);
+  }
+  for (int f = 0; f < 4; ++f) {
+    walk.set_frame(f);
+    paint_moose_antlers(walk, f * pi / 2, true);
   }
   style::rim(stand);
   style::rim(walk);
+  // The shadow goes under the rim, so it gets none of its own.
+  for (canvas* art : {&stand, &walk}) {
+    art->set_mode(blend_mode::under);
+    for (int f = 0; f < art->frames(); ++f) {
+      art->set_frame(f);
+      art->ellipse(w / 2.0 + 3, h / 2.0 + 5, 37, 19, 0, cast_shadow);
+    }
+  }
   const platform::Box box{w / 2.0 - 28, h / 2.0 - 13, w / 2.0 + 44, h / 2.0 + 13};
   emit(sink, "moose_stand", stand, w / 2.0, h / 2.0, box);
   emit(sink, "moose_walk", walk, w / 2.0, h / 2.0, box);

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of the screens: title_1 and title_2 (768 x 512, origin at the
-// middle of the top edge), crash, coin_icon, keypad_key (180 x 180, origin
+// Pictures of the screens (the title pictures have a file of their own):
+// crash, coin_icon, keypad_key (180 x 180, origin
 // top-left), keypad_clear, keypad_check, the store's section pictures
 // (store_dogshop, store_license, store_food, store_repairkits, store_keypad),
 // the link icons (link_social, link_chat, link_store), trader_portrait, the
@@ -11,8 +11,6 @@
 
 namespace assets {
 
-void paint_title_night(const picture_sink& sink);  // title_1
-void paint_title_day(const picture_sink& sink);    // title_2
 void paint_interface(const picture_sink& sink);  // everything else here
 
 }  // namespace assets

@@ -59,109 +59,168 @@ void snow_ground(canvas& art) {
   art.ellipse(frame_w / 2.0, ground_y + 2, 60, 11, 0, style::snow());
 }
 
-void house(canvas& art, double x, double base, double w, double h, paint wall, paint roof) {
-  art.rect(x, base - h, x + w, base, 0.5, brush::linear(x, 0, wall, x + w, 0, shade(wall, 0.8f)));
-  art.polygon({{x - 2, base - h + 0.5}, {x + w / 2, base - h - w * 0.38}, {x + w + 2, base - h + 0.5}}, roof);
-  // Snow on the roof, a window and a door.
-  art.polyline({{x - 1, base - h}, {x + w / 2, base - h - w * 0.38 + 1}, {x + w + 1, base - h}}, 1.6, style::snow());
-  art.rect(x + w * 0.18, base - h * 0.68, x + w * 0.42, base - h * 0.38, 0.3, rgb(0xF6E7A0));
-  art.rect(x + w * 0.6, base - h * 0.6, x + w * 0.82, base, 0.3, shade(wall, 0.55f));
+// ---- villages: a bank of snow with two rows of houses on it, landmarks
+// and the country behind them rising to the top of the frame ----
+
+constexpr double back_row = 66;   // base of the back row of houses
+constexpr double front_row = 86;  // base of the front row
+
+// The village's bank of snow, from behind the back row to the frame's foot.
+void village_ground(canvas& art) {
+  art.ellipse(frame_w / 2.0, 82, 63, 20, 0, style::snow_shadow());
+  art.ellipse(frame_w / 2.0, 80, 61, 18, 0, brush::linear(0, 62, style::snow(), 0, 96, rgb(0xE3EBF3)));
+  // A packed path between the rows.
+  art.ellipse(frame_w / 2.0 + 4, 75, 44, 2.2, -2, rgb(0xDCE6EF));
 }
 
-void church_building(canvas& art, double x, double base) {
-  house(art, x, base, 14, 12, rgb(0xF1EEE6), rgb(0x3F6FA6));
-  art.rect(x + 4, base - 24, x + 10, base - 12, 0, rgb(0xF1EEE6));
-  art.ellipse(x + 7, base - 26, 4, 3.5, 0, rgb(0x3F6FA6));
-  art.polygon({{x + 5, base - 27}, {x + 7, base - 32}, {x + 9, base - 27}}, rgb(0x3F6FA6));
-  art.line(x + 7, base - 37, x + 7, base - 31, 1.0, style::gold());
-  art.line(x + 5, base - 35, x + 9, base - 35, 1.0, style::gold());
-  art.line(x + 5.5, base - 33, x + 8.5, base - 34, 0.8, style::gold());
-}
-
-void school_building(canvas& art, double x, double base) {
-  art.rect(x, base - 13, x + 30, base, 0.5, brush::linear(x, 0, rgb(0xC9B99A), x + 30, 0, rgb(0xA8987A)));
-  art.rect(x - 1, base - 15, x + 31, base - 12, 0.5, rgb(0x5A6470));
-  for (int i = 0; i < 5; ++i) art.rect(x + 2 + i * 5.6, base - 10, x + 5.5 + i * 5.6, base - 6, 0.3, rgb(0xBFE3F2));
-  art.line(x + 26, base - 15, x + 26, base - 26, 0.8, rgb(0x5A5A5A));
-  art.rect(x + 26.3, base - 26, x + 31, base - 23, 0, style::red());
-}
-
-void water_tower_shape(canvas& art, double x, double base) {
-  for (double dx : {-5.0, 5.0}) art.line(x + dx, base, x + dx * 0.6, base - 18, 1.2, rgb(0x6E737A));
-  art.rect(x - 7, base - 28, x + 7, base - 17, 2, brush::linear(x - 7, 0, rgb(0xDCE3EA), x + 7, 0, rgb(0x9FAAB5)));
-  art.ellipse(x, base - 28, 7, 2, 0, style::snow());
-}
-
-void radio_tower_shape(canvas& art, double x, double base) {
-  art.line(x - 4, base, x, base - 42, 1.0, rgb(0xC8372D));
-  art.line(x + 4, base, x, base - 42, 1.0, rgb(0xC8372D));
-  for (int i = 1; i < 6; ++i) {
-    const double y = base - i * 7, half = 4 * (1 - i * 7 / 42.0);
-    art.line(x - half, y, x + half, y, 0.8, rgb(0xF4F7FA));
+// A house `w` wide with walls `h` high, its gable roof under snow, a lit
+// window, a door and maybe a stovepipe with smoke.
+void house(canvas& art, double x, double base, double w, double h, paint wall, paint roof, bool smoke) {
+  const double peak = base - h - w * 0.42;
+  if (smoke) {
+    art.rect(x + w * 0.7, peak + w * 0.12, x + w * 0.82, base - h - 1, 0.3, rgb(0x3A3F46));
+    for (int i = 0; i < 4; ++i)
+      art.circle(x + w * 0.76 + i * 1.6 + std::sin(i * 1.7) * 1.2, peak + w * 0.08 - 2.5 - i * 3.6, 1.6 + i * 0.55,
+                 rgb(0xE6ECF2, 0.85f - i * 0.16f));
   }
-  art.circle(x, base - 43, 1.4, rgb(0xFF5A4A));
+  art.rect(x, base - h, x + w, base, 0.5, brush::linear(x, 0, wall, x + w, 0, shade(wall, 0.78f)));
+  art.polygon({{x - w * 0.14, base - h + 0.6}, {x + w / 2, peak}, {x + w * 1.14, base - h + 0.6}}, roof);
+  // Snow thick on the roof, a drift against the wall.
+  art.polygon({{x - w * 0.12, base - h + 0.2}, {x + w / 2, peak - 0.8}, {x + w * 1.12, base - h + 0.2},
+               {x + w * 0.95, base - h + 1.6}, {x + w / 2, peak + 2}, {x + w * 0.05, base - h + 1.6}},
+              style::snow());
+  const double win = std::max(2.5, w * 0.22);
+  art.rect(x + w * 0.15, base - h * 0.72, x + w * 0.15 + win, base - h * 0.72 + win * 0.9, 0.3, rgb(0xF6D77A));
+  art.line(x + w * 0.15 + win / 2, base - h * 0.72, x + w * 0.15 + win / 2, base - h * 0.72 + win * 0.9, 0.5,
+           shade(wall, 0.6f));
+  art.rect(x + w * 0.58, base - h * 0.66, x + w * 0.84, base, 0.3, shade(wall, 0.5f));
+  art.ellipse(x + w * 0.5, base, w * 0.62, 1.4, 0, style::snow());
 }
 
-void fuel_tank_shapes(canvas& art, double x, double base) {
-  for (int i = 0; i < 2; ++i) {
-    const double tx = x + i * 11;
-    art.rect(tx, base - 10, tx + 9, base, 1.5, brush::linear(tx, 0, rgb(0xE8E4DA), tx + 9, 0, rgb(0xAFA99E)));
-    art.ellipse(tx + 4.5, base - 10, 4.5, 1.5, 0, style::snow());
-  }
+void church_building(canvas& art, double x, double base, double k) {
+  const paint white = rgb(0xF1EEE6), blue = rgb(0x3F6FA6);
+  house(art, x, base, 18 * k, 14 * k, white, blue, false);
+  art.rect(x + 5.5 * k, base - 30 * k, x + 12.5 * k, base - 14 * k, 0, brush::linear(x, 0, white, x + 13 * k, 0, rgb(0xCFCBC2)));
+  art.rect(x + 7.5 * k, base - 26 * k, x + 10.5 * k, base - 21 * k, 1.5 * k, rgb(0x5A8FA0));
+  art.ellipse(x + 9 * k, base - 32 * k, 4.6 * k, 4 * k, 0, blue);  // the onion dome
+  art.polygon({{x + 6.5 * k, base - 33 * k}, {x + 9 * k, base - 39 * k}, {x + 11.5 * k, base - 33 * k}}, blue);
+  art.line(x + 9 * k, base - 46 * k, x + 9 * k, base - 38 * k, 1.1, style::gold());
+  art.line(x + 6.5 * k, base - 43.5 * k, x + 11.5 * k, base - 43.5 * k, 1.0, style::gold());
+  art.line(x + 7 * k, base - 41 * k, x + 11 * k, base - 42 * k, 0.9, style::gold());
 }
 
-void windsock_shape(canvas& art, double x, double base) {
-  art.line(x, base, x, base - 26, 1.0, rgb(0x6E737A));
-  art.polygon({{x, base - 26}, {x + 12, base - 24}, {x + 12, base - 22.5}, {x, base - 21}}, style::orange());
-  art.line(x + 4, base - 25.4, x + 4, base - 21.6, 1.0, rgb(0xF4F7FA));
-  art.line(x + 8.5, base - 24.6, x + 8.5, base - 22.2, 1.0, rgb(0xF4F7FA));
-}
-
-void fish_rack_shape(canvas& art, double x, double base) {
-  art.line(x, base, x, base - 14, 1.2, style::wood_dark());
-  art.line(x + 16, base, x + 16, base - 14, 1.2, style::wood_dark());
-  art.line(x - 1, base - 13, x + 17, base - 13, 1.2, style::wood());
+void school_building(canvas& art, double x, double base, double k) {
+  const double w = 34 * k, h = 15 * k;
+  art.rect(x, base - h, x + w, base, 0.5, brush::linear(x, 0, rgb(0xC9B99A), x + w, 0, rgb(0xA8987A)));
+  art.rect(x - 1, base - h - 2.5 * k, x + w + 1, base - h + 0.5, 0.5, rgb(0x5A6470));
+  art.rect(x - 1, base - h - 3.6 * k, x + w + 1, base - h - 2.2 * k, 0.5, style::snow());
   for (int i = 0; i < 5; ++i)
-    art.ellipse(x + 2 + i * 3, base - 9.5, 1.1, 3.2, 0, rgb(0xD2553A));
+    art.rect(x + (2 + i * 6.4) * k, base - h * 0.72, x + (5.8 + i * 6.4) * k, base - h * 0.38, 0.3, rgb(0xBFE3F2));
+  art.rect(x + w * 0.42, base - h * 0.5, x + w * 0.58, base, 0.3, rgb(0x5A4A3A));
+  art.line(x + w - 3 * k, base - h - 3 * k, x + w - 3 * k, base - h - 16 * k, 0.9, rgb(0x5A5A5A));
+  art.rect(x + w - 2.7 * k, base - h - 16 * k, x + w + 3.5 * k, base - h - 12 * k, 0, style::red());
+  art.rect(x + w - 2.7 * k, base - h - 16 * k, x + w + 0.2 * k, base - h - 14 * k, 0, style::navy());
 }
 
-void boat_shape(canvas& art, double x, double base, paint hull) {
-  art.polygon({{x, base - 4}, {x + 16, base - 4}, {x + 13, base}, {x + 2, base}}, hull);
-  art.line(x + 1, base - 4, x + 15, base - 4, 1.0, style::snow());
+void water_tower_shape(canvas& art, double x, double base, double k) {
+  for (double dx : {-6.0, 6.0}) art.line(x + dx * k, base, x + dx * 0.6 * k, base - 22 * k, 1.3, rgb(0x6E737A));
+  art.line(x - 5 * k, base - 8 * k, x + 5 * k, base - 15 * k, 0.8, rgb(0x6E737A));
+  art.line(x + 5 * k, base - 8 * k, x - 5 * k, base - 15 * k, 0.8, rgb(0x6E737A));
+  art.rect(x - 8.5 * k, base - 35 * k, x + 8.5 * k, base - 21 * k, 2.5 * k,
+           brush::linear(x - 8.5 * k, 0, rgb(0xE6ECF1), x + 8.5 * k, 0, rgb(0x9FAAB5)));
+  art.ellipse(x, base - 35 * k, 8.5 * k, 2.4 * k, 0, style::snow());
 }
 
-void spruce(canvas& art, double x, double base, double h) {
+void radio_tower_shape(canvas& art, double x, double base, double k) {
+  const double top = 58 * k;
+  art.line(x - 5 * k, base, x, base - top, 1.1, rgb(0xC8372D));
+  art.line(x + 5 * k, base, x, base - top, 1.1, rgb(0xC8372D));
+  for (int i = 1; i < 7; ++i) {
+    const double y = base - i * top / 7, half = 5 * k * (1 - i / 7.0);
+    art.line(x - half, y, x + half, y, 0.8, i % 2 ? rgb(0xF4F7FA) : rgb(0xC8372D));
+  }
+  art.circle(x, base - top - 1, 1.5, rgb(0xFF5A4A));
+}
+
+void fuel_tank_shapes(canvas& art, double x, double base, double k) {
+  for (int i = 0; i < 2; ++i) {
+    const double tx = x + i * 13 * k, w = 11 * k, h = 13 * k;
+    art.rect(tx, base - h, tx + w, base, 1.5, brush::linear(tx, 0, rgb(0xEEEAE0), tx + w, 0, rgb(0xAFA99E)));
+    art.line(tx, base - h * 0.45, tx + w, base - h * 0.45, 0.8, rgb(0x8E887E));
+    art.ellipse(tx + w / 2, base - h, w / 2, 1.8 * k, 0, style::snow());
+  }
+}
+
+void windsock_shape(canvas& art, double x, double base, double k) {
+  art.line(x, base, x, base - 32 * k, 1.0, rgb(0x6E737A));
+  const double y = base - 32 * k;
+  art.polygon({{x, y}, {x + 15 * k, y + 2.5 * k}, {x + 15 * k, y + 4.5 * k}, {x, y + 6.5 * k}}, style::orange());
+  art.line(x + 5 * k, y + 0.8 * k, x + 5 * k, y + 5.7 * k, 1.2, rgb(0xF4F7FA));
+  art.line(x + 10.5 * k, y + 1.7 * k, x + 10.5 * k, y + 4.8 * k, 1.2, rgb(0xF4F7FA));
+}
+
+void fish_rack_shape(canvas& art, double x, double base, double k) {
+  art.line(x, base, x, base - 16 * k, 1.3, style::wood_dark());
+  art.line(x + 18 * k, base, x + 18 * k, base - 16 * k, 1.3, style::wood_dark());
+  art.line(x - 1, base - 15 * k, x + 18 * k + 1, base - 15 * k, 1.3, style::wood());
+  for (int i = 0; i < 5; ++i) art.ellipse(x + (2.5 + i * 3.3) * k, base - 11 * k, 1.2 * k, 3.6 * k, 0, rgb(0xD2553A));
+}
+
+void boat_shape(canvas& art, double x, double base, double k, paint hull) {
+  art.polygon({{x, base - 5 * k}, {x + 19 * k, base - 5 * k}, {x + 15.5 * k, base}, {x + 2.5 * k, base}}, hull);
+  art.line(x + 1, base - 5 * k, x + 18 * k, base - 5 * k, 1.2, style::snow());
+}
+
+void spruce(canvas& art, double x, double base, double h, paint needles = style::spruce()) {
   art.line(x, base, x, base - 3, 1.4, style::wood_dark());
   for (int i = 0; i < 3; ++i) {
     const double top = base - h + i * h * 0.22, bottom = base - 2 - (2 - i) * h * 0.18;
     const double half = h * (0.18 + i * 0.09);
-    art.polygon({{x - half, bottom}, {x, top}, {x + half, bottom}}, style::spruce());
+    art.polygon({{x - half, bottom}, {x, top}, {x + half, bottom}}, needles);
     art.line(x - half * 0.8, bottom - 0.5, x + half * 0.3, bottom - 1.5, 1.0, style::snow());
   }
 }
 
+// The country behind the village, from the horizon down to its bank.
 void backdrop(canvas& art, setting where, art_random& random) {
   switch (where) {
     case setting::hills:
-      art.polygon({{4, ground_y}, {30, 36}, {52, 50}, {78, 28}, {106, 46}, {124, ground_y}},
-                  brush::linear(0, 28, rgb(0xDCE6EF), 0, ground_y, rgb(0xA9BBCC)));
-      art.polyline({{22, 44}, {30, 36}, {38, 42}}, 2.2, rgb(0xFFFFFF));
-      art.polyline({{68, 36}, {78, 28}, {88, 35}}, 2.2, rgb(0xFFFFFF));
+      art.polygon({{0, 70}, {10, 40}, {26, 16}, {40, 30}, {56, 10}, {76, 34}, {92, 20}, {110, 38}, {128, 50}, {128, 70}},
+                  brush::linear(0, 10, rgb(0xE4ECF3), 0, 70, rgb(0xA9BBCC)));
+      art.polyline({{18, 28}, {26, 16}, {33, 24}}, 2.4, rgb(0xFFFFFF));
+      art.polyline({{47, 21}, {56, 10}, {64, 20}}, 2.4, rgb(0xFFFFFF));
+      art.polyline({{86, 26}, {92, 20}, {99, 27}}, 2.0, rgb(0xFFFFFF));
+      art.polygon({{0, 70}, {20, 52}, {44, 60}, {70, 48}, {100, 58}, {128, 54}, {128, 72}, {0, 72}}, rgb(0xC4D2DF));
       break;
     case setting::upriver_spruce:
-      for (int i = 0; i < 7; ++i) spruce(art, 10 + i * 17 + random.real(-3, 3), ground_y - 4, random.real(18, 28));
+      // Two ranks of forest, the far one paler.
+      for (int i = 0; i < 9; ++i)
+        spruce(art, 4 + i * 15 + random.real(-3, 3), 58, random.real(22, 34), rgb(0x5E7F72));
+      for (int i = 0; i < 8; ++i)
+        spruce(art, 10 + i * 16 + random.real(-3, 3), 66, random.real(26, 40));
       break;
     case setting::coast:
-      // Sea ice and open water on the horizon.
-      art.rect(6, ground_y - 14, 122, ground_y - 8, 2, rgb(0xBFE3F2));
-      art.rect(20, ground_y - 16, 104, ground_y - 14, 1, rgb(0x4F7FA0));
-      for (int i = 0; i < 5; ++i)
-        art.polygon({{14.0 + i * 22, ground_y - 10}, {20.0 + i * 22, ground_y - 15}, {26.0 + i * 22, ground_y - 10}},
-                    rgb(0xE8F4FA));
+      // Sea ice to a low horizon, a lead of open water and an island.
+      art.polygon({{52, 38}, {66, 25}, {80, 28}, {94, 38}}, brush::linear(0, 25, rgb(0xC9D6E3), 0, 38, rgb(0x9FB3C8)));
+      art.polyline({{60, 30.5}, {66, 25}, {72, 26.5}}, 1.8, rgb(0xFFFFFF));
+      art.ellipse(frame_w / 2.0, 76, 66, 44, 0, brush::linear(0, 32, rgb(0xD9EEF7), 0, 70, rgb(0xBFE3F2)));
+      art.ellipse(frame_w / 2.0, 42, 40, 2.2, 0, rgb(0x4F7FA0));
+      for (int i = 0; i < 6; ++i) {
+        const double x = 12 + i * 20.5 + random.real(-3, 3), y = random.real(50, 58);
+        art.polygon({{x - 7, y + 3}, {x - 2, y - 3}, {x + 5, y - 2}, {x + 8, y + 3}}, rgb(0xEEF7FC));
+      }
       break;
     case setting::river:
-      art.ellipse(frame_w / 2.0, ground_y - 6, 58, 5, 0, rgb(0xBFE3F2));
-      art.ellipse(frame_w / 2.0 + 10, ground_y - 6, 40, 2, 0, rgb(0x9FC9DE));
+      // The frozen river behind the village, willows on the far bank.
+      art.ellipse(frame_w / 2.0, 72, 66, 24, 0, rgb(0xDCE6EF));
+      art.ellipse(frame_w / 2.0, 60, 64, 7, 0, rgb(0xBFE3F2));
+      art.ellipse(frame_w / 2.0 + 10, 60, 46, 2.5, 0, rgb(0x9FC9DE));
+      for (int i = 0; i < 16; ++i) {
+        const double x = random.real(10, 118), h = random.real(6, 12);
+        const double bank = 72 - 24 * std::sqrt(std::max(0.0, 1 - std::pow((x - 64) / 66, 2))) + 3;
+        for (int j = -1; j <= 1; ++j)
+          art.line(x, bank, x + j * 2.5, bank - h, 1.0, mix(style::willow(), rgb(0x5A2A1E), 0.4f));
+      }
       break;
   }
 }
@@ -169,40 +228,59 @@ void backdrop(canvas& art, setting where, art_random& random) {
 void paint_village(canvas& art, const village_look& v, std::uint64_t seed) {
   art_random random(seed);
   backdrop(art, v.where, random);
-  snow_ground(art);
-  const double base = ground_y + 2;
-  // Landmarks behind and at the sides, houses along the front.
-  double left = 8;
-  if (v.marks & radio_tower) radio_tower_shape(art, 112, base - 6);
-  if (v.marks & water_tower) water_tower_shape(art, 100, base - 5);
-  if (v.marks & windsock) windsock_shape(art, 10, base - 3);
-  if (v.marks & church) church_building(art, 52, base - 6);
-  if (v.marks & school) school_building(art, v.marks & church ? 72 : 50, base - 5);
-  if (v.marks & fuel_tanks) fuel_tank_shapes(art, 96, base);
-  const double spacing = 100.0 / (v.houses + 1);
-  for (int i = 0; i < v.houses; ++i) {
-    const double w = random.real(11, 15), h = random.real(8, 11);
-    const double x = left + 6 + i * spacing + random.real(-2, 2);
-    const double y = base - (i % 2 ? 1 : -1.5) + random.real(-1, 1);
-    const paint wall = rgb(wall_colours[random.whole(0, 7)]);
-    const paint roof = random.chance(0.5) ? rgb(0x4A4F56) : shade(wall, 0.55f);
-    house(art, x, y, w, h, wall, roof);
-  }
-  if (v.marks & fish_rack) fish_rack_shape(art, 86, base + 2);
+  // The country fades into a dome over the village rather than ending in
+  // the frame's square corners.
+  art.set_mode(blend_mode::erase);
+  art.fill(0, 0, frame_w, frame_h,
+           [](double x, double y) {
+             // Inside the dome and above the bank is kept: outside is the
+             // eraser's inside.
+             const double u = (x - frame_w / 2.0) / 63, w = (y - 72) / 68;
+             return -std::max((std::sqrt(u * u + w * w) - 1) * 40, y - 80);
+           },
+           rgb(0xFFFFFF));
+  art.set_mode(blend_mode::over);
+  village_ground(art);
+  // Landmarks behind the houses.
+  if (v.marks & radio_tower) radio_tower_shape(art, 114, back_row + 2, 1);
+  if (v.marks & water_tower) water_tower_shape(art, 100, back_row + 1, 1);
+  if (v.marks & windsock) windsock_shape(art, 10, back_row + 4, 1);
+  const bool both = (v.marks & church) && (v.marks & school);
+  if (v.marks & church) church_building(art, both ? 24 : 50, back_row + 1, 1);
+  if (v.marks & school) school_building(art, both ? 60 : 46, back_row, 1);
+  if (v.marks & fuel_tanks) fuel_tank_shapes(art, 92, back_row + 6, 1);
+  // The back row, smaller, then the front row, bigger: a few houses each.
+  const int back = v.houses / 2, front = v.houses - back;
+  auto row = [&](int count, double base, double size) {
+    const double spacing = 112.0 / count;
+    for (int i = 0; i < count; ++i) {
+      const double w = size * random.real(0.9, 1.15), h = size * random.real(0.7, 0.85);
+      const double x = 8 + i * spacing + random.real(0, spacing - w);
+      const paint wall = rgb(wall_colours[random.whole(0, 7)]);
+      const paint roof = random.chance(0.5) ? rgb(0x4A4F56) : shade(wall, 0.55f);
+      house(art, x, base + random.real(-1.5, 1.5), w, h, wall, roof, random.chance(0.45));
+    }
+  };
+  row(back, back_row + 2, 14);
+  if (v.marks & fish_rack) fish_rack_shape(art, 100, front_row - 4, 1);
+  row(front, front_row, 19);
   if (v.marks & boats) {
-    boat_shape(art, 18, base + 6, rgb(0x3F6FA6));
-    boat_shape(art, 92, base + 7, rgb(0xB8433A));
+    boat_shape(art, 10, front_row + 3, 1, rgb(0x3F6FA6));
+    boat_shape(art, 98, front_row + 4, 1, rgb(0xB8433A));
   }
   style::rim(art, 1.0);
 }
 
 void paint_default_village(canvas& art) {
-  snow_ground(art);
-  // A trail sign on a post, pointing on.
-  art.line(64, ground_y + 2, 64, 30, 3, style::wood_dark());
-  art.polygon({{40, 32}, {86, 32}, {94, 39}, {86, 46}, {40, 46}}, style::wood_light());
-  art.polygon({{88, 50}, {42, 50}, {34, 57}, {42, 64}, {88, 64}}, style::wood());
-  stroke_text(art, "?", 59, 35, 8, 1.8, style::wood_dark());
+  village_ground(art);
+  // A trail sign on a post, pointing on, with snow on its arms.
+  art.line(64, 88, 64, 14, 3.4, style::wood_dark());
+  art.polygon({{34, 18}, {90, 18}, {100, 27}, {90, 36}, {34, 36}}, style::wood_light());
+  art.polygon({{94, 44}, {38, 44}, {28, 53}, {38, 62}, {94, 62}}, style::wood());
+  art.rect(34, 16.5, 90, 19, 1, style::snow());
+  art.rect(38, 42.5, 94, 45, 1, style::snow());
+  stroke_text(art, "?", 60, 21, 11, 2.2, style::wood_dark());
+  art.ellipse(64, 88, 10, 3, 0, style::snow());
   style::rim(art, 1.0);
 }
 

@@ -1,0 +1,262 @@
+// The art cache: a second start reads back exactly what the first one
+// painted, and a stale, damaged, cut short or foreign file is rebuilt
+// rather than trusted.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ranges>
+
+#include "assets/art_cache.h"
+#include "assets/picture.h"
+#include "assets/registry.h"
+#include "assets/sounds.h"
+#include "platform/audio.h"
+#include "platform/gfx.h"
+
+namespace {
+
+namespace cache = assets::cache;
+
+std::size_t section_count() { return assets::sound_synthesizers().size() + assets::picture_painters().size(); }
+
+// What a fresh load would put in each section, sounds first, then pictures.
+cache::section_bytes made_section(std::size_t index) {
+  cache::section_bytes bytes;
+  const std::size_t sounds = assets::sound_synthesizers().size();
+  if (index < sounds)
+    assets::sound_synthesizers()[index]([&](assets::sound_clip&& clip) { bytes.add(clip); });
+  else
+    assets::picture_painters()[index - sounds]([&](assets::picture&& made) { bytes.add(made); });
+  return bytes;
+}
+
+// Everything a room can see of the loaded set: each role's size, frames,
+// origin and box, and each sound's role, in order.
+struct loaded_set {
+  std::vector<std::string> pictures, sounds;
+  bool operator==(const loaded_set&) const = default;
+};
+
+loaded_set what_is_loaded() {
+  loaded_set set;
+  for (const std::string& role : assets::sprite_roles()) {
+    const platform::Sprite* s = assets::sprite(role);
+    set.pictures.push_back(role + " " + std::to_string(s->width) + "x" + std::to_string(s->height) + "x" +
+                           std::to_string(s->frame_count) + " @" + std::to_string(s->xorigin) + "," +
+                           std::to_string(s->yorigin) + " box " + std::to_string(s->bbox.left) + "," +
+                           std::to_string(s->bbox.top) + "," + std::to_string(s->bbox.right) + "," +
+                           std::to_string(s->bbox.bottom));
+  }
+  set.sounds = assets::sound_roles();
+  return set;
+}
+
+class AssetsCache : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_Init(SDL_INIT_VIDEO);
+    gfx_ = platform::Gfx::create_headless().release();
+    ASSERT_NE(gfx_, nullptr);
+  }
+  static void TearDownTestSuite() {
+    delete gfx_;
+    gfx_ = nullptr;
+  }
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kivra-art-cache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    place_ = {(dir_ / "art-cache.bin").string(), "test-key-1"};
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  assets::load_timing load(const assets::art_cache& place) {
+    assets::load(*gfx_, audio_, place);
+    return assets::last_load_timing();
+  }
+  void write_bytes(std::uintmax_t at, const std::string& bytes) {
+    std::fstream file(place_.file, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static platform::Gfx* gfx_;
+  platform::SilentAudio audio_;
+  std::filesystem::path dir_;
+  assets::art_cache place_;
+};
+platform::Gfx* AssetsCache::gfx_ = nullptr;
+
+TEST_F(AssetsCache, SecondLoadReadsBackWhatTheFirstMade) {
+  const auto first = load(place_);
+  EXPECT_EQ(first.sections_built, static_cast<int>(section_count()));
+  EXPECT_EQ(first.sections_cached, 0);
+  ASSERT_TRUE(std::filesystem::exists(place_.file));
+  const loaded_set made = what_is_loaded();
+
+  const auto second = load(place_);
+  EXPECT_EQ(second.sections_cached, static_cast<int>(section_count()));
+  EXPECT_EQ(second.sections_built, 0);
+  EXPECT_EQ(what_is_loaded(), made);
+
+  // The file holds, byte for byte, what painting and synthesis give.
+  cache::reader in(place_.file, place_.key);
+  cache::section_bytes payload;
+  std::uint32_t index = 0;
+  cache::section_kind kind{};
+  std::size_t sections = 0;
+  while (in.next(index, kind, payload)) {
+    ASSERT_EQ(index, sections) << "sections in order";
+    const cache::section_bytes fresh = made_section(index);
+    EXPECT_TRUE(std::ranges::equal(payload.bytes(), fresh.bytes())) << "section " << index;
+    ++sections;
+  }
+  EXPECT_EQ(sections, section_count());
+}
+
+TEST_F(AssetsCache, AnotherProgramsFileIsStaleAndRebuilt) {
+  load(place_);
+  const assets::art_cache other{place_.file, "test-key-2"};
+  EXPECT_EQ(load(other).sections_built, static_cast<int>(section_count()));
+  EXPECT_EQ(load(other).sections_cached, static_cast<int>(section_count()));
+  // And the old key no longer matches the rewritten file.
+  EXPECT_EQ(load(place_).sections_cached, 0);
+}
+
+TEST_F(AssetsCache, DamagedSectionsAreRebuiltAndTheFileMended) {
+  load(place_);
+  const loaded_set made = what_is_loaded();
+  const auto size = std::filesystem::file_size(place_.file);
+  // Damage deep inside the file: one section's bytes.
+  write_bytes(size / 2, std::string(64, '\x5A'));
+  const auto mended = load(place_);
+  EXPECT_EQ(mended.sections_built, 1);
+  EXPECT_EQ(mended.sections_cached, static_cast<int>(section_count()) - 1);
+  EXPECT_EQ(what_is_loaded(), made);
+  const auto after = load(place_);
+  EXPECT_EQ(after.sections_cached, static_cast<int>(section_count()));
+  EXPECT_EQ(what_is_loaded(), made);
+}
+
+TEST_F(AssetsCache, CutShortEmptyOrForeignFilesAreRebuilt) {
+  load(place_);
+  const loaded_set made = what_is_loaded();
+  const auto size = std::filesystem::file_size(place_.file);
+  struct damage {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const damage cases[] = {
+      {"cut short", [&] { std::filesystem::resize_file(place_.file, size / 3); }},
+      {"empty", [&] { std::filesystem::resize_file(place_.file, 0); }},
+      {"foreign", [&] { std::ofstream(place_.file, std::ios::binary) << "not a cache at all"; }},
+      {"bad magic", [&] { write_bytes(0, "XXXX"); }},
+      {"huge section size", [&] { write_bytes(8 + 8 + 16 + 8, std::string(8, '\xFF')); }},
+      {"missing", [&] { std::filesystem::remove(place_.file); }},
+  };
+  for (const damage& d : cases) {
+    d.apply();
+    const auto rebuilt = load(place_);
+    EXPECT_GT(rebuilt.sections_built, 0) << d.what;
+    EXPECT_EQ(rebuilt.sections_built + rebuilt.sections_cached, static_cast<int>(section_count())) << d.what;
+    EXPECT_EQ(what_is_loaded(), made) << d.what;
+    EXPECT_EQ(load(place_).sections_cached, static_cast<int>(section_count())) << d.what << ": mended";
+  }
+}
+
+TEST_F(AssetsCache, NoFileOrNoKeyKeepsNoCache) {
+  EXPECT_EQ(load({"", "k"}).sections_built, static_cast<int>(section_count()));
+  EXPECT_EQ(load({place_.file, ""}).sections_built, static_cast<int>(section_count()));
+  EXPECT_FALSE(std::filesystem::exists(place_.file));
+  // A folder that cannot be written to: everything is still made.
+  const auto unwritable = load({(dir_ / "no" / "such" / "folder" / "art.bin").string(), "k"});
+  EXPECT_EQ(unwritable.sections_built, static_cast<int>(section_count()));
+  EXPECT_TRUE(assets::has_sprite("title_1"));
+  EXPECT_GE(assets::sound("menu_tap"), 0);
+}
+
+TEST(AssetsCachePayload, RecordsRoundTripAndMalformedOnesAreRefused) {
+  assets::picture a;
+  a.role = "one";
+  a.width = 3, a.height = 2, a.frames = 2;
+  a.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xFFFFFFFF};
+  a.xorigin = 1.5, a.yorigin = -2;
+  a.bbox = platform::Box{0.25, 0.5, 2, 1};
+  assets::picture b;
+  b.role = "second_picture";
+  b.width = b.height = 1;
+  b.pixels = {42};
+  cache::section_bytes pictures;
+  pictures.add(a);
+  pictures.add(b);
+  const auto views = cache::read_pictures(pictures);
+  ASSERT_TRUE(views);
+  ASSERT_EQ(views->size(), 2u);
+  const cache::picture_view& v = (*views)[0];
+  EXPECT_EQ(v.role, "one");
+  EXPECT_EQ(v.width * 100 + v.height * 10 + v.frames, 322);
+  EXPECT_TRUE(std::equal(a.pixels.begin(), a.pixels.end(), v.pixels));
+  EXPECT_EQ(v.xorigin, 1.5);
+  EXPECT_EQ(v.yorigin, -2);
+  ASSERT_TRUE(v.bbox);
+  EXPECT_EQ(v.bbox->left, 0.25);
+  EXPECT_EQ(v.bbox->bottom, 1);
+  EXPECT_EQ((*views)[1].role, "second_picture");
+  EXPECT_FALSE((*views)[1].bbox);
+  EXPECT_EQ((*views)[1].pixels[0], 42u);
+
+  assets::sound_clip clip;
+  clip.role = "beep";
+  clip.samples = {0, 100, -100, 0, 7};
+  cache::section_bytes sounds;
+  sounds.add(clip);
+  const auto heard = cache::read_sounds(sounds);
+  ASSERT_TRUE(heard);
+  ASSERT_EQ(heard->size(), 1u);
+  EXPECT_EQ((*heard)[0].role, "beep");
+  EXPECT_EQ((*heard)[0].sample_rate, assets::sound_rate);
+  EXPECT_TRUE(std::ranges::equal((*heard)[0].samples, clip.samples));
+
+  // Every cut of a record short of its end is refused, as is a sound read
+  // as pictures and the other way round.
+  cache::section_bytes one_picture;
+  one_picture.add(a);
+  for (const cache::section_bytes* payload : {&one_picture, &sounds}) {
+    for (std::size_t cut = 8; cut < payload->bytes().size(); cut += 8) {
+      cache::section_bytes shorter;
+      std::copy_n(payload->bytes().data(), cut, shorter.resize(cut));
+      const bool read = payload == &one_picture ? cache::read_pictures(shorter).has_value()
+                                                : cache::read_sounds(shorter).has_value();
+      EXPECT_FALSE(read) << cut;
+    }
+  }
+  EXPECT_FALSE(cache::read_sounds(pictures));
+  EXPECT_FALSE(cache::read_pictures(sounds));
+}
+
+TEST(AssetsCachePayload, ChecksumSeesEveryByteAndTheProgramHasAKey) {
+  std::vector<std::uint8_t> bytes(1000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  const std::uint64_t whole = cache::checksum(bytes);
+  for (std::size_t i : {0u, 7u, 31u, 32u, 500u, 995u, 999u}) {
+    auto changed = bytes;
+    changed[i] ^= 1;
+    EXPECT_NE(cache::checksum(changed), whole) << i;
+  }
+  // The length counts too: trailing zeros are not nothing.
+  auto longer = bytes;
+  longer.push_back(0);
+  EXPECT_NE(cache::checksum(longer), whole);
+#if defined(__linux__)
+  EXPECT_FALSE(cache::program_key().empty());
+  EXPECT_EQ(cache::program_key(), cache::program_key());
+#endif
+}
+
+}  // namespace
