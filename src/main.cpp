@@ -93,7 +93,7 @@ int run(const Options& options) {
     }
   } else {
     std::string error;
-    window = Window::open("KIVRA", error);
+    window = Window::open("KIVRA", !options.gpu, error);
     if (!window) {
       std::fprintf(stderr, "kivra: no display to open a window on (%s); run `kivra --headless` to play without one\n",
                    error.c_str());

@@ -25,7 +25,7 @@ class EffectsLightWindowTest : public ::testing::Test {
     if (const char* driver = ::getenv("SDL_VIDEODRIVER")) previous_driver_ = driver;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    window_ = platform::Window::open("lights", error);
+    window_ = platform::Window::open("lights", false, error);
     if (!window_) GTEST_SKIP() << "no offscreen window: " << error;
     if (!window_->gfx().supports(platform::Blend::cut)) GTEST_SKIP() << "the window's renderer cannot cut";
     platform::rng().seed(7);

@@ -15,6 +15,7 @@ bool parse_whole(const std::string& text, T& out) {
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
+         "             [--renderer software|gl]\n"
          "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR\n";
 }
 
@@ -78,6 +79,13 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
         error = "--mission needs a board slot from 0 to 5";
         return options;
       }
+    } else if (option == "--renderer") {
+      if (!value(text)) return options;
+      if (text != "software" && text != "gl") {
+        error = "--renderer needs software or gl";
+        return options;
+      }
+      options.gpu = text == "gl";
     } else if (option == "--os") {
       if (!value(text)) return options;
       if (text != "android" && text != "desktop") {

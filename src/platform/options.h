@@ -20,6 +20,7 @@ struct Options {
   std::string room;                        // go straight to this room after start-up
   int mission = 0;                         // board slot started with --room gameplay
   std::optional<bool> android;             // --os android|desktop
+  bool gpu = false;                        // --renderer gl: draw the window on the GPU
   std::string dump;                        // --dump WHAT: print a table as JSON and exit
   std::string contact_sheet;               // --contact-sheet FILE.png: every picture, labelled, then exit
   std::string sound_sheet;                 // --sound-sheet DIR: every sound as a WAV, then exit

@@ -32,7 +32,7 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
+std::unique_ptr<Window> Window::open(const std::string& title, bool software, std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without X11 or Wayland there is nothing to open; say so before SDL's own
   // probes print their noise.
@@ -63,6 +63,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     width = static_cast<int>(view_width * scale);
     height = static_cast<int>(view_height * scale);
   }
+  // The software renderer draws into the window's own surface; without this
+  // hint SDL would still load the whole GL stack to present it.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -72,7 +75,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
   SDL_SetWindowMinimumSize(window, view_width / 4, view_height / 4);
   std::unique_ptr<Window> result(new Window());
   result->window_ = window;
-  result->gfx_ = Gfx::create_for_window(window, false);
+  result->gfx_ = Gfx::create_for_window(window, software);
   if (!result->gfx_) {
     error = SDL_GetError();
     return nullptr;

@@ -17,7 +17,9 @@ class Input;
 class Window {
  public:
   // Null with `error` set when there is no display or no renderer.
-  static std::unique_ptr<Window> open(const std::string& title, std::string& error);
+  // `software`: draw with the same software renderer as the headless image
+  // (quick to start, light on memory, identical pictures); otherwise the GPU.
+  static std::unique_ptr<Window> open(const std::string& title, bool software, std::string& error);
   ~Window();
 
   Gfx& gfx() { return *gfx_; }
