@@ -70,12 +70,21 @@ void outline_tapped(const platform::Box& box) {
   graphics->set_color(platform::c_white);
 }
 
+namespace {
+
+// Room left around the Back text inside its plate, px.
+constexpr double back_pad_x = 24, back_pad_y = 28;
+
+}  // namespace
+
 platform::Box camp_back_box(std::string_view label) {
-  // Right-aligned 32 px from the edge, its text ending 64 px above the bottom.
+  // Right-aligned 32 px from the edge, its text ending 64 px above the bottom;
+  // the box runs on to the edge, where a thumb reaches for it.
   const platform::Box text = camp_text_extent(0, 0, label, assets::font_role::hud, -1);
   const double left = room_width - camp_margin - text.width();
   const double top = room_height - spacing_small - text.height();
-  return platform::Box{left - 40, top - 28, static_cast<double>(room_width), top + text.height() + 28};
+  return platform::Box{left - back_pad_x, top - back_pad_y, static_cast<double>(room_width),
+                       top + text.height() + back_pad_y};
 }
 
 bool camp_back_tapped(const draw_camp& camp, std::string_view label) {
@@ -83,13 +92,21 @@ bool camp_back_tapped(const draw_camp& camp, std::string_view label) {
 }
 
 void draw_camp_back(std::string_view label) {
-  const platform::Box plate = camp_back_box(label);
+  const platform::Box box = camp_back_box(label);
+  // The plate stops short of the edge and carries a faint frame, so that over
+  // scrolled content it reads as a button lying on top, not as a hole.
+  const platform::Box plate{box.left, box.top, room_width - camp_margin + back_pad_x, box.bottom};
   if (platform::Gfx* graphics = gfx()) {
     graphics->set_color(camp_background);
     graphics->set_alpha(1);
     graphics->draw_rectangle(plate.left, plate.top, plate.right, plate.bottom, false);
+    graphics->set_color(platform::c_white);
+    graphics->set_alpha(0.45);
+    graphics->draw_rectangle(plate.left, plate.top, plate.right, plate.bottom, true);
+    graphics->draw_rectangle(plate.left + 1, plate.top + 1, plate.right - 1, plate.bottom - 1, true);
+    graphics->set_alpha(1);
   }
-  camp_text(plate.left + 40, plate.top + 28, label, assets::font_role::hud, platform::c_white, -1);
+  camp_text(box.left + back_pad_x, box.top + back_pad_y, label, assets::font_role::hud, platform::c_white, -1);
 }
 
 bool camp_back_control(draw_camp& camp, std::string_view label) {
@@ -118,9 +135,13 @@ platform::Box draw_picture_centred(std::string_view role, double centre_x, doubl
 
 void camp_sound(std::string_view role, int mode) { sound_play_level(assets::sound(role), global.volume_sfx, mode); }
 
-void draw_start_band(draw_camp& camp, bool grew) {
+void draw_start_band(draw_camp& camp, bool grew, std::string_view label, double label_y) {
   draw_bar(camp.bar, room_width / 2.0, room_height, 90, room_height, camp.holder.counter, camp.holder.maximum, 0.45,
            0, platform::Color::hex(0xE5E5E5), platform::Color::hex(0xE5E5E5), room_width, 0);
+  if (camp.holder.counter > 0) {
+    camp_text(camp_margin + 3, label_y + 3, label, assets::font_role::menu, platform::c_black);
+    camp_text(camp_margin, label_y, label, assets::font_role::menu);
+  }
   if (grew && camp.holder.counter > 0) {
     const double x = static_cast<double>(platform::rng().random_int(0, room_width));
     spawn_particle_snow(x, camp.bar.filly, 5, 400, 1);

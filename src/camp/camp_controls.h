@@ -72,5 +72,7 @@ void camp_sound(std::string_view role, int mode);
 
 // The start band of "Play >" and "RACE": 768 px wide, rising from the bottom
 // edge to holder / maximum of the screen's height, with five snow particles
-// thrown at a random place along its top in every frame it grows.
-void draw_start_band(draw_camp& camp, bool grew);
+// thrown at a random place along its top in every frame it grows. The start
+// label (drawn at the left margin at `label_y`) is drawn again over the band,
+// so the finger's target stays readable as the band climbs past it.
+void draw_start_band(draw_camp& camp, bool grew, std::string_view label, double label_y);

@@ -145,6 +145,7 @@ void draw_camp_deliv(draw_camp& camp) {
   const int chosen = global.mission_selected;
   bool can_start = false;
   bool grew = false;
+  double start_label_y = 0;
   if (chosen < 0 || chosen >= race_slot) {
     for (int slot = 0; slot < race_slot; ++slot) {
       const platform::Box block = draw_block(slot, y, false);
@@ -178,6 +179,7 @@ void draw_camp_deliv(draw_camp& camp) {
     } else {
       can_start = true;
       const platform::Box play = camp_text(camp_margin, y, "Play >", font_role::menu);
+      start_label_y = y;
       draw_picture_right(board(chosen).villagesprite, room_width - 16, play.bottom, 4, 0.9);
       const platform::Box hold_box = finger_sized(platform::Box{0, play.top, play.right + 64, play.bottom});
       camp.note_control("Play >", hold_box);
@@ -199,6 +201,6 @@ void draw_camp_deliv(draw_camp& camp) {
   // 7. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
 
-  if (can_start) draw_start_band(camp, grew);
+  if (can_start) draw_start_band(camp, grew, "Play >", start_label_y);
   draw_camp_back("Back");
 }

@@ -31,6 +31,15 @@ using assets::font_role;
 constexpr platform::Color food_red = platform::Color::hex(0xFF0000);
 constexpr platform::Color refill_green = platform::Color::hex(0x008000);
 constexpr double refill_row_height = 164;
+// The home screen is laid out tight enough that the food line and its
+// feeding prompt stand on the first screen at the top, where a player coming
+// back from a run looks for them: top margin, gap under the money, gap
+// between two entries, and how far a description tucks up into the room
+// its entry's font leaves under the letters, px.
+constexpr double home_top = 16;
+constexpr double money_gap = 16;
+constexpr double entry_gap = 20;
+constexpr double description_tuck = 4;
 
 struct home_entry {
   const char* label;
@@ -51,8 +60,11 @@ void divider(double y) { draw_break(0, y, 0, room_width, 8, platform::c_white); 
 double draw_entries(draw_camp& camp, double y) {
   for (const home_entry& entry : home_entries) {
     const platform::Box label = camp_text(camp_margin, y, entry.label, font_role::menu);
-    const platform::Box description = camp_text(camp_margin, label.bottom, entry.description, font_role::small);
-    const platform::Box row{0, y - 12, static_cast<double>(room_width), description.bottom + 12};
+    const platform::Box description =
+        camp_text(camp_margin, label.bottom - description_tuck, entry.description, font_role::small);
+    // Neighbouring rows meet halfway across the gap, so no tap falls between.
+    const platform::Box row{0, y - entry_gap / 2, static_cast<double>(room_width),
+                            description.bottom + entry_gap / 2};
     camp.note_control(entry.label, row);
     if (tap_control(row, &camp.scroll)) {
       outline_tapped(row);
@@ -60,7 +72,7 @@ double draw_entries(draw_camp& camp, double y) {
       camp.go_to(entry.target);
       clear_pending_input();
     }
-    y = description.bottom + 40;
+    y = description.bottom + entry_gap;
   }
   return y;
 }
@@ -151,13 +163,13 @@ bool refill_offer_shown() { return !feeding_time_come() && global.food_player < 
 
 void draw_camp_home(draw_camp& camp) {
   camp.scroll.scrollable = 1;
-  double y = camp.scroll.originy + 48;
+  double y = camp.scroll.originy + home_top;
 
   // 1. Title, money, break.
   camp_text(camp_margin, y, "HOME", font_role::title);
   y += spacing_mega;
   const platform::Box money = camp_text(camp_margin, y, "$" + text_money(global.money_player, ",", 3), font_role::button);
-  y = money.bottom + 24;
+  y = money.bottom + money_gap;
   divider(y);
   y += 8 + 32;
 
@@ -165,14 +177,14 @@ void draw_camp_home(draw_camp& camp) {
   y = draw_entries(camp, y);
 
   // 3. Team status.
-  y += 32 - 40;
+  y += 32 - entry_gap;
   divider(y);
   y += 8 + 32;
   const platform::Box status = camp_text(camp_margin, y, "Team Status", font_role::menu);
-  y = draw_team_status(status.bottom + 8, durability_grey);
+  y = draw_team_status(status.bottom, durability_grey);
 
   // 4 and 5. Repairs, then the food 152 px below the repair row either way.
-  const double repair_row = y + 16;
+  const double repair_row = y;
   draw_repair_line(camp, repair_row);
   y = draw_food_lines(camp, repair_row + 152);
   // Food brought in above the store (from the trail or the store) is trimmed here.

@@ -71,6 +71,7 @@ void draw_camp_race(draw_camp& camp) {
 
   const bool open = raceday == 1 && global.raced_player == 0;
   bool can_start = false, grew = false;
+  double start_label_y = 0;
   if (open) {
     // 2. The race's title at the left and its picture centred under it: a
     // title of two lines would run into a picture at its own height.
@@ -111,6 +112,7 @@ void draw_camp_race(draw_camp& camp) {
     } else {
       can_start = true;
       const platform::Box label = camp_text(camp_margin, y, "RACE", font_role::menu);
+      start_label_y = y;
       const platform::Box hold_box = finger_sized(platform::Box{0, label.top, label.right + 64, label.bottom});
       camp.note_control("RACE", hold_box);
       const int before = camp.holder.counter;
@@ -137,6 +139,6 @@ void draw_camp_race(draw_camp& camp) {
   // 7. The start line can always be scrolled clear of "Back Home".
   camp.scroll.scrollbar_boty = y + 128;
 
-  if (can_start) draw_start_band(camp, grew);
+  if (can_start) draw_start_band(camp, grew, "RACE", start_label_y);
   draw_camp_back("Back Home");
 }
