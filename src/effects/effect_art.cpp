@@ -30,6 +30,11 @@ const platform::Sprite* effect_sprite(std::string_view role) {
   return assets::sprite(role);
 }
 
+const platform::Sprite* effect_sprite_if_any(std::string_view role) {
+  if (lookups().sprites) return lookups().sprites(role);
+  return assets::has_sprite(role) ? assets::sprite(role) : nullptr;
+}
+
 int effect_sound(std::string_view role) {
   if (lookups().sounds) return lookups().sounds(role);
   return assets::sound(role);

@@ -7,7 +7,8 @@
 // The roles the effects use:
 //   pictures  particle_generic, particle_snow, particle_boost, cargo_package,
 //             particle_heart, particle_money, particle_sleep, bird,
-//             snow_clump, snowfall, floor
+//             snow_clump, snowfall, floor; snowfall_shadow where the art
+//             has it
 //   sounds    snow_crunch_1 to snow_crunch_5, pickup_cargo
 #include <functional>
 #include <string_view>
@@ -25,6 +26,9 @@ void set_effect_art(effect_sprite_lookup sprites, effect_sound_lookup sounds);
 // number of a role (-1, which plays nothing, for an unknown one).
 const platform::Sprite* effect_sprite(std::string_view role);
 int effect_sound(std::string_view role);
+// The picture of a role that the art may lack: null when it has none, so
+// the caller can make do without it.
+const platform::Sprite* effect_sprite_if_any(std::string_view role);
 
 // A random frame of the picture, 0 for none.
 int random_frame(const platform::Sprite* sprite);

@@ -25,6 +25,7 @@ constexpr double tint_alpha = 0.5;
 void light_ctrl::create() {
   depth = layer_depth;
   view = view_camera{};
+  layer_drawn_ = false;
   Light_List.clear();
   Blackness_Value = 0;
   Surf_Light = nullptr;
@@ -36,6 +37,7 @@ void light_ctrl::room_end() {
   platform::Gfx* gfx = platform::services().gfx;
   if (gfx && gfx->layer_exists(Surf_Light)) gfx->layer_free(Surf_Light);
   Surf_Light = nullptr;
+  layer_drawn_ = false;
   Light_List.clear();
 }
 
@@ -67,9 +69,12 @@ void light_ctrl::gather_lights() {
 void light_ctrl::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   if (!gfx || !gfx->enabled()) return;
-  // The platform may throw off-screen layers away (a device reset); make it again.
-  if (!gfx->layer_exists(Surf_Light))
+  // The platform may throw off-screen layers away (a device reset); make it
+  // again, and draw into it afresh.
+  if (!gfx->layer_exists(Surf_Light)) {
     Surf_Light = gfx->layer_create(static_cast<int>(view.width), static_cast<int>(view.height));
+    layer_drawn_ = false;
+  }
   const double darkness = std::clamp(Blackness_Value, 0.0, 1.0);
   // In daylight the layer would be shown at opacity 0: nothing to draw.
   if (darkness <= 0 || !Surf_Light) return;
@@ -86,6 +91,11 @@ void light_ctrl::draw() {
 // again, so an unlit place is darkened by darkness². Under an opaque shape
 // the layer holds half the tint at opacity 0.25.
 void light_ctrl::draw_cut(platform::Gfx& gfx, double darkness) {
+  if (!layer_holds(darkness)) fill_cut_layer(gfx, darkness);
+  gfx.draw_layer(Surf_Light, view.x, view.y, darkness);
+}
+
+void light_ctrl::fill_cut_layer(platform::Gfx& gfx, double darkness) {
   gfx.set_target(Surf_Light);
   gfx.clear(platform::c_black, darkness);
   for (const light_shape& shape : shapes_) {
@@ -105,7 +115,7 @@ void light_ctrl::draw_cut(platform::Gfx& gfx, double darkness) {
   }
   gfx.set_blend(platform::Blend::normal);
   gfx.reset_target();
-  gfx.draw_layer(Surf_Light, view.x, view.y, darkness);
+  remember_layer(darkness);
 }
 
 // With the fixed blend modes only (the software picture cannot lower a
@@ -116,19 +126,32 @@ void light_ctrl::draw_cut(platform::Gfx& gfx, double darkness) {
 // half the colour covering 0.25 × darkness of it, as in the route above.
 void light_ctrl::draw_light_map(platform::Gfx& gfx, double darkness) {
   const double lit_cover = tint_alpha * tint_alpha * darkness;
-  gfx.set_target(Surf_Light);
-  gfx.clear(grey(1 - darkness * darkness), 1);
-  gfx.set_blend(platform::Blend::normal);
-  const platform::Color lit_keep = grey(1 - lit_cover);
-  for (const light_shape& shape : shapes_)
-    gfx.draw_sprite_ext(shape.sprite, 0, shape.x, shape.y, shape.xscale, shape.yscale, shape.angle, lit_keep, 1);
-  gfx.reset_target();
+  if (!layer_holds(darkness)) {
+    gfx.set_target(Surf_Light);
+    gfx.clear(grey(1 - darkness * darkness), 1);
+    gfx.set_blend(platform::Blend::normal);
+    const platform::Color lit_keep = grey(1 - lit_cover);
+    for (const light_shape& shape : shapes_)
+      gfx.draw_sprite_ext(shape.sprite, 0, shape.x, shape.y, shape.xscale, shape.yscale, shape.angle, lit_keep, 1);
+    gfx.reset_target();
+    remember_layer(darkness);
+  }
   gfx.set_blend(platform::Blend::multiply);
   gfx.draw_layer(Surf_Light, view.x, view.y, 1);
   gfx.set_blend(platform::Blend::additive);
   for (const light_shape& shape : shapes_)
     gfx.draw_sprite_ext(shape.sprite, 0, shape.x + view.x, shape.y + view.y, shape.xscale, shape.yscale, shape.angle,
                         shape.color, tint_alpha * lit_cover);
+}
+
+bool light_ctrl::layer_holds(double darkness) const {
+  return layer_drawn_ && drawn_darkness_ == darkness && drawn_shapes_ == shapes_;
+}
+
+void light_ctrl::remember_layer(double darkness) {
+  layer_drawn_ = true;
+  drawn_darkness_ = darkness;
+  drawn_shapes_ = shapes_;
 }
 
 light_ctrl* light_controller() {

@@ -51,12 +51,23 @@ class light_ctrl : public platform::Instance {
     const platform::Sprite* sprite;
     double x, y, xscale, yscale, angle;
     platform::Color color;
+    bool operator==(const light_shape&) const = default;
   };
   void gather_lights();
   void draw_cut(platform::Gfx& gfx, double darkness);
+  void fill_cut_layer(platform::Gfx& gfx, double darkness);
   void draw_light_map(platform::Gfx& gfx, double darkness);
+  // True when the layer already holds this frame's darkness and shapes.
+  bool layer_holds(double darkness) const;
+  void remember_layer(double darkness);
 
   std::vector<light_shape> shapes_;  // kept between frames for its capacity
+  // What the layer holds: the darkness and the shapes it was last drawn
+  // with. A night delivery's headlamp stays put while the sled runs
+  // straight, so most frames can show the layer as it is.
+  bool layer_drawn_ = false;
+  double drawn_darkness_ = 0;
+  std::vector<light_shape> drawn_shapes_;
 };
 
 // The room's light controller, or null when there is none.

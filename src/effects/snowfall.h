@@ -3,13 +3,16 @@
 // runs. The picture is one tile of the band, drawn five times side by side
 // 400 px apart, each over a dark copy 4 px lower that gives the flakes
 // depth; the band rides down with the trail and drifts sideways with the
-// wind.
+// wind. The dark copy comes from the band's shadow picture, already
+// darkened, when the art has one, and from the band tinted otherwise.
 #include "platform/instance.h"
+#include "platform/sprite.h"
 
 class draw_snow : public platform::Instance {
  public:
   double scale = 4;
   double xdrift = 0;  // px per frame, the wind; the spawner sets it
+  const platform::Sprite* shadow_sprite = nullptr;  // the darkened band, or null
 
   void create() override;
   void step() override;
