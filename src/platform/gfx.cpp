@@ -533,14 +533,19 @@ std::vector<Gfx::Line> Gfx::layout(std::string_view text, double wrap_width) {
 }
 
 const Gfx::CachedText* Gfx::cached_text(const std::string& line) {
+  // Rendered in its colour: a colour-modulated copy is one of the software
+  // renderer's slow paths.
   std::string key(reinterpret_cast<const char*>(&font_), sizeof font_);
+  key += static_cast<char>(color_.r);
+  key += static_cast<char>(color_.g);
+  key += static_cast<char>(color_.b);
   key += line;
   auto found = text_cache_.find(key);
   if (found != text_cache_.end()) {
     found->second.last_used = frame_;
     return &found->second;
   }
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, line.c_str(), SDL_Color{color_.r, color_.g, color_.b, 255});
   if (!surface) return nullptr;
   CachedText cached;
   cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -594,7 +599,6 @@ void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, d
     double left = 0;
     if (halign_ == HAlign::center) left = -cached->width / 2.0;
     if (halign_ == HAlign::right) left = -cached->width;
-    SDL_SetTextureColorMod(cached->texture, color_.r, color_.g, color_.b);
     SDL_SetTextureAlphaMod(cached->texture, alpha_byte(alpha_));
     apply_blend(cached->texture);
     // Every line turns about the text's anchor point (x, y).
@@ -619,9 +623,9 @@ void Gfx::frame_done() {
     return true;
   });
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
-  // Prepared pictures not drawn for two seconds go too.
+  // Prepared pictures not drawn for ten seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {
-    if (frame_ - entry.second.last_used < 120) return false;
+    if (frame_ - entry.second.last_used < 600) return false;
     baked_bytes_ -= static_cast<std::size_t>(entry.second.width) * entry.second.height * 4;
     SDL_DestroyTexture(entry.second.texture);
     return true;
@@ -684,7 +688,8 @@ bool Gfx::compose_layer_onto_image(const Layer* layer, double x, double y, doubl
   const int width = std::min(layer->width, view_width - left) - from_x;
   const int height = std::min(layer->height, view_height - top) - from_y;
   if (width <= 0 || height <= 0) return true;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layer->width) * layer->height);
+  std::vector<std::uint32_t>& pixels = layer_readback_;
+  pixels.resize(static_cast<std::size_t>(layer->width) * layer->height);
   SDL_SetRenderTarget(renderer_, layer->texture);
   const bool read =
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), layer->width * 4) == 0;

@@ -218,6 +218,7 @@ class Gfx {
   // picture that changes every frame costs no more than the renderer's own.
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
+  std::vector<std::uint32_t> layer_readback_;
   std::uint64_t frame_ = 0;
 };
 
