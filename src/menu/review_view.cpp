@@ -61,7 +61,7 @@ void draw_menu::draw_review_view() {
 
   const choice_row later =
       draw_choice_row(y, icon_size, "Later Maybe?", "No sweat man, we'll ask you again in a while.");
-  draw_picture_fit(assets::sprite("review_later"), later.slot);
+  draw_picture_fit(assets::sprite("particle_sleep"), later.slot);  // "later": a nap
   if (tap("Later Maybe?", later.row, true)) {
     global.launched = launched_ask_again;
     io_export_launches();
