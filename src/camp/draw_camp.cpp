@@ -71,13 +71,11 @@ void draw_camp::go_to(const std::string& state) {
 }
 
 void draw_camp::note_control(std::string name, const platform::Box& box) {
-  controls.push_back(control_note{std::move(name), box});
+  controls.add(std::move(name), box);
 }
 
 const platform::Box* draw_camp::control(std::string_view name) const {
-  for (const control_note& note : controls)
-    if (note.name == name) return &note.box;
-  return nullptr;
+  return controls.find(name);
 }
 
 void draw_camp::step() {
@@ -144,10 +142,7 @@ void draw_camp::dump_state(nlohmann::json& out) const {
   camp["init_realcamp"] = init_realcamp;
   camp["codestring"] = codestring;
   camp["responsestring"] = responsestring;
-  nlohmann::json boxes = nlohmann::json::object();
-  for (const control_note& note : controls)
-    boxes[note.name] = {note.box.left, note.box.top, note.box.right, note.box.bottom};
-  camp["controls"] = boxes;
+  camp["controls"] = controls.to_json();
   out["draw_camp"] = camp;
   dump_notifications(out);
 }

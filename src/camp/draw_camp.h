@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/control_notes.h"
 #include "core/controls.h"
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
@@ -90,11 +91,7 @@ class draw_camp final : public platform::Instance {
   // The controls of the screen drawn in this frame, by name, with the boxes
   // they answer to: the state dump lists them, so a script or a test can
   // find "Play >" wherever the layout put it.
-  struct control_note {
-    std::string name;
-    platform::Box box;
-  };
-  std::vector<control_note> controls;
+  control_notes controls;
   void note_control(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* control(std::string_view name) const;

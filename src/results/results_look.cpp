@@ -114,28 +114,3 @@ hold_row draw_hold_row(hold_control& hold, bar_result& bar, double top, double h
   return result;
 }
 
-void control_notes::add(std::string name, const platform::Box& box) { notes_.push_back(note{std::move(name), box}); }
-
-const platform::Box* control_notes::find(std::string_view name) const {
-  for (const note& entry : notes_)
-    if (entry.name == name) return &entry.box;
-  return nullptr;
-}
-
-void control_notes::outline() const {
-  if (global.dev_mode != 1) return;
-  platform::Gfx* graphics = gfx();
-  if (!graphics) return;
-  const platform::Color previous = graphics->color();
-  graphics->set_color(platform::Color::hex(0xFF0000));
-  graphics->set_alpha(1);
-  for (const note& entry : notes_)
-    graphics->draw_rectangle(entry.box.left, entry.box.top, entry.box.right, entry.box.bottom, true);
-  graphics->set_color(previous);
-}
-
-nlohmann::json control_notes::to_json() const {
-  nlohmann::json boxes = nlohmann::json::object();
-  for (const note& entry : notes_) boxes[entry.name] = {entry.box.left, entry.box.top, entry.box.right, entry.box.bottom};
-  return boxes;
-}

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "assets/fonts.h"
+#include "core/control_notes.h"
 #include "core/controls.h"
 #include "core/draw_bar.h"
 #include "platform/geometry.h"
@@ -76,22 +77,3 @@ struct hold_row {
 hold_row draw_hold_row(hold_control& hold, bar_result& bar, double top, double height, std::string_view label,
                        assets::font_role role, bool condition = true);
 
-// The controls of one drawn frame, by name.
-class control_notes {
- public:
-  struct note {
-    std::string name;
-    platform::Box box;
-  };
-  void clear() { notes_.clear(); }
-  void add(std::string name, const platform::Box& box);
-  // The box of the named control in the last frame drawn, or null.
-  const platform::Box* find(std::string_view name) const;
-  // In developer mode, the outline of every box.
-  void outline() const;
-  // {"name": [left, top, right, bottom], ...}
-  nlohmann::json to_json() const;
-
- private:
-  std::vector<note> notes_;
-};
