@@ -25,6 +25,7 @@
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "run/carriers.h"
+#include "screen_room.h"
 #include "test_support.h"
 
 namespace camp_support {
@@ -37,23 +38,10 @@ inline std::int64_t seconds_of(const platform::DateTime& when) {
   return static_cast<std::int64_t>(platform::seconds_since_epoch(when));
 }
 
-class camp_room : public test_support::state_test {
+class camp_room : public test_support::screen_room {
  protected:
-  // The fonts and pictures are painted once for all the camp's tests.
-  static void SetUpTestSuite() {
-    static std::unique_ptr<platform::Gfx> shared_gfx = platform::Gfx::create_headless();
-    static platform::SilentAudio shared_audio;
-    gfx_ = shared_gfx.get();
-    audio_ = &shared_audio;
-    if (gfx_) assets::load(*gfx_, *audio_);
-  }
-
-  camp_room() : previous_(platform::services()) {
+  camp_room() {
     platform::Services& table = platform::services();
-    table.runtime = &runtime;
-    table.gfx = gfx_;
-    table.input = &input;
-    table.audio = audio_;
     table.clock = &clock;
     table.notifications = &notifications;
     table.browser = &browser;
@@ -70,18 +58,7 @@ class camp_room : public test_support::state_test {
     global.food_player = 40;
     global.nextfeed_player = 0;
   }
-  ~camp_room() override {
-    set_realcamp_maker({});
-    platform::Services& table = platform::services();
-    table.runtime = previous_.runtime;
-    table.gfx = previous_.gfx;
-    table.input = previous_.input;
-    table.audio = previous_.audio;
-    table.clock = previous_.clock;
-    table.notifications = previous_.notifications;
-    table.browser = previous_.browser;
-    table.config = previous_.config;
-  }
+  ~camp_room() override { set_realcamp_maker({}); }
 
   // Saves the player as the test left it (the camp reloads the file) and
   // opens the camp at the date (again, if it is open), running one frame so
@@ -105,15 +82,7 @@ class camp_room : public test_support::state_test {
     frame();
   }
 
-  void frame() {
-    runtime.frame();
-    input.begin_frame();
-    clock.frame_done();
-    if (audio_) audio_->update(1.0 / 60.0);
-  }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) frame();
-  }
+  void after_frame() override { clock.frame_done(); }
 
   draw_camp& camp() {
     draw_camp* controller = camp_controller();
@@ -121,36 +90,7 @@ class camp_room : public test_support::state_test {
     static draw_camp none;
     return controller ? *controller : none;
   }
-  bool has_control(std::string_view name) { return camp().control(name) != nullptr; }
-  platform::Point centre_of(std::string_view name) {
-    const platform::Box* box = camp().control(name);
-    if (!box) {
-      ADD_FAILURE() << "no control " << name << " on " << camp().menu_state;
-      return platform::Point{-500, -500};
-    }
-    return platform::Point{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
-  }
-
-  // A touch that goes down on the control and comes up in the next frame,
-  // and one frame more to lay out the screen it leads to.
-  void tap(std::string_view name) {
-    const platform::Point at = centre_of(name);
-    input.touch_press(0, at.x, at.y);
-    frame();
-    input.touch_release(0);
-    frame();
-    frame();
-  }
-  // The finger down on the control for `count` frames (it stays down).
-  void press_on(std::string_view name, int count) {
-    const platform::Point at = centre_of(name);
-    input.touch_press(0, at.x, at.y);
-    frames(count);
-  }
-  void lift() {
-    input.touch_release(0);
-    frame();
-  }
+  const control_notes& controls() override { return camp().controls; }
   void back_key() {
     input.key_event(platform::Key::backspace, true);
     frame();
@@ -183,11 +123,6 @@ class camp_room : public test_support::state_test {
     return text.substr(start, text.find('\n', start) - start);
   }
 
-  static platform::Gfx* gfx_;
-  static platform::SilentAudio* audio_;
-
-  platform::Runtime runtime;
-  platform::Input input;
   platform::FrameClock clock{tuesday};
   platform::Notifications notifications{&files.storage()};
   platform::Browser browser{true};
@@ -195,12 +130,6 @@ class camp_room : public test_support::state_test {
       platform::Config::from_text(R"({"urls": {"race_schedule": "https://races.example/schedule"}})");
   int runs_started = 0;
   int restarts = 0;
-
- private:
-  platform::Services previous_;
 };
-
-inline platform::Gfx* camp_room::gfx_ = nullptr;
-inline platform::SilentAudio* camp_room::audio_ = nullptr;
 
 }  // namespace camp_support

@@ -23,6 +23,7 @@
 #include "results/draw_dead.h"
 #include "results/draw_report.h"
 #include "run/carriers.h"
+#include "screen_room.h"
 #include "test_support.h"
 
 namespace results_support {
@@ -57,23 +58,9 @@ inline mission_record test_race() {
   return m;
 }
 
-class results_room : public test_support::state_test {
+class results_room : public test_support::screen_room {
  protected:
-  // The fonts and pictures are painted once for all the tests.
-  static void SetUpTestSuite() {
-    static std::unique_ptr<platform::Gfx> shared_gfx = platform::Gfx::create_headless();
-    static platform::SilentAudio shared_audio;
-    gfx_ = shared_gfx.get();
-    audio_ = &shared_audio;
-    if (gfx_) assets::load(*gfx_, *audio_);
-  }
-
-  results_room() : previous_(platform::services()) {
-    platform::Services& table = platform::services();
-    table.runtime = &runtime;
-    table.gfx = gfx_;
-    table.input = &input;
-    table.audio = audio_;
+  results_room() {
     runtime.add_room("gameplay_from", nullptr);  // where the tests' hand-overs start
     runtime.add_room("report", start_report_room);
     runtime.add_room("dead", start_dead_room);
@@ -89,13 +76,6 @@ class results_room : public test_support::state_test {
     global.durability_player_max = 10;
     global.durability_player = 10;
     if (audio_) audio_->forget_played();
-  }
-  ~results_room() override {
-    platform::Services& table = platform::services();
-    table.runtime = previous_.runtime;
-    table.gfx = previous_.gfx;
-    table.input = previous_.input;
-    table.audio = previous_.audio;
   }
 
   // The run arrives through the real hand-over: the mission in board slot
@@ -133,15 +113,6 @@ class results_room : public test_support::state_test {
     frame();
   }
 
-  void frame() {
-    runtime.frame();
-    input.begin_frame();
-    if (audio_) audio_->update(1.0 / 60.0);
-  }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) frame();
-  }
-
   draw_report& report() {
     draw_report* controller = report_controller();
     if (!controller) ADD_FAILURE() << "no report controller in the room " << runtime.room();
@@ -154,66 +125,13 @@ class results_room : public test_support::state_test {
     static draw_dead none;
     return controller ? *controller : none;
   }
-  const control_notes& controls() {
+  const control_notes& controls() override {
     if (runtime.room() == "dead") return dead().controls;
     return report().controls;
   }
-  bool has_control(std::string_view name) { return controls().find(name) != nullptr; }
-  platform::Point centre_of(std::string_view name) {
-    const platform::Box* box = controls().find(name);
-    if (!box) {
-      ADD_FAILURE() << "no control " << name << " in the room " << runtime.room();
-      return platform::Point{-500, -500};
-    }
-    return platform::Point{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
-  }
 
-  // Down on the control in one frame, up in the next, and one frame more to
-  // lay out what it leads to.
-  void tap(std::string_view name) {
-    const platform::Point at = centre_of(name);
-    input.touch_press(0, at.x, at.y);
-    frame();
-    input.touch_release(0);
-    frame();
-    frame();
-  }
-  // The finger down on the control for `count` frames; it stays down.
-  void press_on(std::string_view name, int count) {
-    const platform::Point at = centre_of(name);
-    input.touch_press(0, at.x, at.y);
-    frames(count);
-  }
-  void lift() {
-    input.touch_release(0);
-    frame();
-  }
-
-  // How many times the sound of the role has started since the test began.
-  int plays_of(std::string_view role) const {
-    if (!audio_) return 0;
-    const int sound = assets::sound(role);
-    int count = 0;
-    for (const platform::SilentAudio::Played& played : audio_->played())
-      if (played.sound == sound) ++count;
-    return count;
-  }
-
-  std::string file(const char* name) const { return files.get(name).value_or(""); }
-
-  static platform::Gfx* gfx_;
-  static platform::SilentAudio* audio_;
-
-  platform::Runtime runtime;
-  platform::Input input;
   int camp_entries = 0;
   int runs_started = 0;
-
- private:
-  platform::Services previous_;
 };
-
-inline platform::Gfx* results_room::gfx_ = nullptr;
-inline platform::SilentAudio* results_room::audio_ = nullptr;
 
 }  // namespace results_support
