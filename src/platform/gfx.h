@@ -1,8 +1,10 @@
 #pragma once
-// Drawing. One class over an SDL renderer, with two backends: the game window
-// (drawing into a 768 x 1366 view texture that is letterboxed onto the
-// window), and a software image of 768 x 1366 with no display at all, for
-// headless runs, tests and screenshots. A third form draws nothing, for
+// Drawing. One class over SDL, in two forms. On the GPU, the game window's
+// renderer draws into a 768 x 1366 view texture that is letterboxed onto the
+// window. In software, everything is drawn into a 768 x 1366 image in memory
+// by our own loops (software_canvas.h), with SDL's software renderer only for
+// shapes; headless runs, tests and screenshots use that image alone, and a
+// software window shows it letterboxed. A third form draws nothing, for
 // measuring the runtime alone.
 //
 // Like the drawing state of a canvas, colour, opacity, font, alignment and
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/software_canvas.h"
 #include "platform/sprite.h"
 
 struct SDL_Renderer;
@@ -48,10 +51,13 @@ struct Font {
   TTF_Font* ttf = nullptr;
 };
 
-// An off-screen drawing layer.
+// An off-screen drawing layer: a texture of the renderer, or on the
+// software image a picture in memory with a renderer of its own for shapes.
 struct Layer {
   int width = 0, height = 0;
   SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
 };
 
 class Gfx {
@@ -154,7 +160,8 @@ class Gfx {
 
  private:
   struct CachedText {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // on the GPU
+    SpanImage image;                 // in software
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
   };
@@ -162,7 +169,14 @@ class Gfx {
     std::string text;
     double width = 0;
   };
-  // A picture prepared for the software image (see software_bake.h).
+  // A picture's pixels for the software image: premultiplied, and each
+  // frame's runs, found when the frame is first drawn plainly.
+  struct SoftSprite {
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::unique_ptr<SpanImage>> frames;
+  };
+  // A picture prepared for the software image: scaled, turned, tinted and
+  // faded once into a picture of its own that copies plainly.
   struct BakeKey {
     const Sprite* sprite;
     int frame;
@@ -174,14 +188,24 @@ class Gfx {
     std::size_t operator()(const BakeKey& key) const;
   };
   struct Baked {
-    SDL_Texture* texture = nullptr;
-    int left = 0, top = 0, width = 0, height = 0;
+    SpanImage image;
     std::uint64_t last_used = 0;
   };
-  const Baked* baked(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
-                     double alpha);
+  const Baked* baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
+                     double angle, Color tint, double alpha);
   void trim_bakes(std::size_t budget_bytes);
-  bool compose_layer_onto_image(const Layer* layer, double x, double y, double alpha);
+  void draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, double xscale, double yscale,
+                        double angle, Color tint, double alpha);
+  void draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x, double y,
+                      double xscale, double yscale, Color tint, double alpha);
+  const SpanImage* plain_frame(const Sprite* sprite, SoftSprite& soft, int frame);
+  // The software picture being drawn into (the image or the target layer),
+  // with everything the shape renderer holds back landed in it first.
+  Canvas canvas();
+  // The renderer shapes are drawn with: the GPU renderer, or on the
+  // software image the software renderer of the image or the target layer.
+  SDL_Renderer* shape_renderer() const;
+  Blend soft_blend() const;
 
   Gfx() = default;
   void apply_blend(SDL_Texture* texture) const;
@@ -192,9 +216,10 @@ class Gfx {
   void fill_polygon(const float* xy, int points);
   void outline_polygon(const float* xy, int points, double width);
 
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;     // headless image
-  SDL_Texture* view_ = nullptr;        // window: the view drawn into
+  SDL_Renderer* renderer_ = nullptr;         // draws: the GPU's, or the software image's for shapes
+  SDL_Renderer* window_renderer_ = nullptr;  // shows the view in the window (the GPU's is renderer_)
+  SDL_Surface* surface_ = nullptr;           // the software image
+  SDL_Texture* view_ = nullptr;              // window: the view, drawn into on the GPU or copied from the image
   SDL_Window* window_ = nullptr;
   bool software_ = false;
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
@@ -212,13 +237,12 @@ class Gfx {
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<std::unique_ptr<Layer>> dropped_layers_;
   std::unordered_map<std::string, CachedText> text_cache_;
-  std::unordered_map<const Sprite*, std::vector<std::uint32_t>> sprite_pixels_;  // software image only
+  std::unordered_map<const Sprite*, SoftSprite> soft_sprites_;  // software image only
   std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
   // Pictures asked for once: prepared only when asked for again, so a
   // picture that changes every frame costs no more than the renderer's own.
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
-  std::vector<std::uint32_t> layer_readback_;
   std::uint64_t frame_ = 0;
 };
 

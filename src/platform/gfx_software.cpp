@@ -1,0 +1,129 @@
+// Pictures on the software image, for `Gfx`: plain copies by runs, and
+// pictures scaled, turned, tinted or faded either drawn straight or, once
+// they are drawn again, prepared once and copied plainly after that.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx.h"
+
+namespace platform {
+
+Canvas Gfx::canvas() {
+  SDL_Surface* surface = target_ ? target_->surface : surface_;
+  SDL_RenderFlush(shape_renderer());
+  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+// The software image has no custom blending: a cut draws normally there.
+Blend Gfx::soft_blend() const { return blend_ == Blend::cut ? Blend::normal : blend_; }
+
+const SpanImage* Gfx::plain_frame(const Sprite* sprite, SoftSprite& soft, int frame) {
+  std::unique_ptr<SpanImage>& runs = soft.frames[static_cast<std::size_t>(frame)];
+  if (!runs)
+    runs = std::make_unique<SpanImage>(soft.pixels.data() + static_cast<std::size_t>(frame) * sprite->width,
+                                       sprite->width * sprite->frame_count, sprite->width, sprite->height, 0, 0);
+  return runs.get();
+}
+
+void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, double xscale, double yscale,
+                           double angle, Color tint, double alpha) {
+  auto found = soft_sprites_.find(sprite);
+  if (found == soft_sprites_.end()) return;
+  SoftSprite& soft = found->second;
+  const Canvas target = canvas();
+  const Blend mode = soft_blend();
+  if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1) {
+    plain_frame(sprite, soft, frame)->draw(target, static_cast<int>(std::lround(x - sprite->xorigin)),
+                                           static_cast<int>(std::lround(y - sprite->yorigin)), mode, 255,
+                                           target.bounds());
+    return;
+  }
+  const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
+  if (const Baked* bake = baked(sprite, soft, frame, xscale, yscale, angle, tint, alpha)) {
+    bake->image.draw(target, at_x, at_y, mode, 255, target.bounds());
+    return;
+  }
+  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
+                           sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
+  draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, angle, tint, alpha}, mode, target.bounds());
+}
+
+void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x,
+                         double y, double xscale, double yscale, Color tint, double alpha) {
+  auto found = soft_sprites_.find(sprite);
+  if (found == soft_sprites_.end()) return;
+  SoftSprite& soft = found->second;
+  const Canvas target = canvas();
+  const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
+  if (xscale == 1 && yscale == 1 && tint == c_white && alpha >= 1) {
+    // The whole frame's runs, shown through the part's window.
+    plain_frame(sprite, soft, frame)
+        ->draw(target, at_x - left, at_y - top, soft_blend(), 255, PixelRect{at_x, at_y, at_x + width, at_y + height});
+    return;
+  }
+  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width + left, top,
+                           width, height, 0, 0};
+  draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, 0, tint, alpha}, soft_blend(),
+                   target.bounds());
+}
+
+std::size_t Gfx::BakeKeyHash::operator()(const BakeKey& key) const {
+  std::size_t h = std::hash<const void*>()(key.sprite);
+  for (const std::uint64_t part :
+       {static_cast<std::uint64_t>(key.frame), static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.xscale)),
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.yscale)),
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.angle)), static_cast<std::uint64_t>(key.tint_alpha)})
+    h = h * 1099511628211ull ^ std::hash<std::uint64_t>()(part);
+  return h;
+}
+
+const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
+                             double angle, Color tint, double alpha) {
+  double turned = std::fmod(angle, 360.0);
+  if (turned < 0) turned += 360.0;
+  const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 64));
+  const BakeKey key{sprite,
+                    frame,
+                    static_cast<int>(std::lround(xscale * 256)),
+                    static_cast<int>(std::lround(yscale * 256)),
+                    static_cast<int>(std::lround(turned * 2)) % 720,
+                    (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                        (static_cast<std::uint32_t>(tint.b) << 8) | fade};
+  if (auto found = bakes_.find(key); found != bakes_.end()) {
+    found->second.last_used = frame_;
+    return &found->second;
+  }
+  // Very large results are drawn straight each time rather than kept.
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return nullptr;
+  auto [candidate, first_time] = bake_candidates_.try_emplace(key, frame_);
+  if (first_time || frame_ - candidate->second > 2) {
+    candidate->second = frame_;
+    return nullptr;
+  }
+  bake_candidates_.erase(candidate);
+  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
+                           sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
+  SpanImage image =
+      transformed_image(source, Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, fade / 64.0});
+  if (image.width() <= 0 || image.height() <= 0) return nullptr;
+  baked_bytes_ += image.bytes();
+  bakes_.emplace(key, Baked{std::move(image), frame_});
+  trim_bakes(64u << 20);
+  auto kept = bakes_.find(key);
+  return kept == bakes_.end() ? nullptr : &kept->second;
+}
+
+void Gfx::trim_bakes(std::size_t budget_bytes) {
+  // Oldest first, until the cache fits its budget again.
+  while (baked_bytes_ > budget_bytes && !bakes_.empty()) {
+    auto oldest = bakes_.begin();
+    for (auto it = bakes_.begin(); it != bakes_.end(); ++it)
+      if (it->second.last_used < oldest->second.last_used) oldest = it;
+    baked_bytes_ -= oldest->second.image.bytes();
+    bakes_.erase(oldest);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+// Fonts and text, for `Gfx`: lines laid out and wrapped at spaces, each line
+// rendered once in its colour and kept while it is in use.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx.h"
+#include "platform/sdl_colour.h"
+#include "platform/sdl_libraries.h"
+
+namespace platform {
+
+namespace {
+
+// Finds the font file of a family and style; empty when fontconfig only has
+// a stand-in of another family (it never says "not found" on its own).
+std::string find_font_file(const std::string& family, const std::string& style) {
+  if (!FcInit()) return {};
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  if (match) {
+    FcChar8* matched_family = nullptr;
+    FcChar8* matched_file = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
+        FcPatternGetString(match, FC_FILE, 0, &matched_file) == FcResultMatch &&
+        FcStrCmpIgnoreCase(matched_family, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+      file = reinterpret_cast<const char*>(matched_file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+const Font* Gfx::load_font(const std::string& family, const std::string& style, int size_px) {
+  for (const auto& font : fonts_)
+    if (font->family == family && font->style == style && font->size == size_px) return font.get();
+  if (!ensure_sdl_ttf()) return nullptr;
+  const std::string file = find_font_file(family, style);
+  if (file.empty()) {
+    report_once(("font:" + family).c_str(), ("kivra: the font '" + family + "' is not installed").c_str());
+    return nullptr;
+  }
+  TTF_Font* ttf = TTF_OpenFont(file.c_str(), size_px);
+  if (!ttf) {
+    report_once(("font:" + file).c_str(), ("kivra: the font '" + family + "' could not be opened").c_str());
+    return nullptr;
+  }
+  auto font = std::make_unique<Font>();
+  font->family = family;
+  font->style = style;
+  font->file = file;
+  font->size = size_px;
+  font->ttf = ttf;
+  font->line_skip = TTF_FontLineSkip(ttf);
+  font->height = TTF_FontHeight(ttf);
+  fonts_.push_back(std::move(font));
+  return fonts_.back().get();
+}
+
+double Gfx::line_width(std::string_view line) {
+  if (!font_ || !font_->ttf || line.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font_->ttf, std::string(line).c_str(), &w, &h);
+  return w;
+}
+
+std::vector<Gfx::Line> Gfx::layout(std::string_view text, double wrap_width) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view paragraph = text.substr(start, end - start);
+    if (wrap_width < 0 || line_width(paragraph) <= wrap_width) {
+      lines.push_back(Line{std::string(paragraph), line_width(paragraph)});
+    } else {
+      // Greedy word wrap at spaces; a single word wider than the width stands alone.
+      std::string current;
+      std::size_t position = 0;
+      while (position <= paragraph.size()) {
+        std::size_t space = paragraph.find(' ', position);
+        if (space == std::string_view::npos) space = paragraph.size();
+        const std::string_view word = paragraph.substr(position, space - position);
+        const std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+        if (!current.empty() && line_width(candidate) > wrap_width) {
+          lines.push_back(Line{current, line_width(current)});
+          current = std::string(word);
+        } else {
+          current = candidate;
+        }
+        position = space + 1;
+      }
+      lines.push_back(Line{current, line_width(current)});
+    }
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+const Gfx::CachedText* Gfx::cached_text(const std::string& line) {
+  // Rendered in its colour: a colour-modulated copy is one of the software
+  // renderer's slow paths.
+  std::string key(reinterpret_cast<const char*>(&font_), sizeof font_);
+  key += static_cast<char>(color_.r);
+  key += static_cast<char>(color_.g);
+  key += static_cast<char>(color_.b);
+  key += line;
+  auto found = text_cache_.find(key);
+  if (found != text_cache_.end()) {
+    found->second.last_used = frame_;
+    return &found->second;
+  }
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, line.c_str(), SDL_Color{color_.r, color_.g, color_.b, 255});
+  if (!surface) return nullptr;
+  CachedText cached;
+  cached.width = surface->w;
+  cached.height = surface->h;
+  cached.last_used = frame_;
+  if (software_) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+    for (int row = 0; row < argb->h; ++row) {
+      const auto* from =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch);
+      for (int column = 0; column < argb->w; ++column)
+        pixels[static_cast<std::size_t>(row) * argb->w + column] = premultiply(from[column]);
+    }
+    cached.image = SpanImage(std::move(pixels), argb->w, argb->h, 0, 0);
+    SDL_FreeSurface(argb);
+  } else {
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!cached.texture) return nullptr;
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+  }
+  return &text_cache_.emplace(std::move(key), std::move(cached)).first->second;
+}
+
+double Gfx::text_width(std::string_view text, double /*separation*/, double wrap_width) {
+  double widest = 0;
+  for (const auto& line : layout(text, wrap_width)) widest = std::max(widest, line.width);
+  return widest;
+}
+
+double Gfx::text_height(std::string_view text, double separation, double wrap_width) {
+  if (!font_) return 0;
+  const double step = separation < 0 ? font_->line_skip : separation;
+  const auto lines = layout(text, wrap_width);
+  return font_->height + step * static_cast<double>(lines.size() - 1);
+}
+
+void Gfx::draw_text(double x, double y, std::string_view text) { draw_text_ext_transformed(x, y, text, -1, -1, 1, 1, 0); }
+
+void Gfx::draw_text_ext(double x, double y, std::string_view text, double separation, double wrap_width) {
+  draw_text_ext_transformed(x, y, text, separation, wrap_width, 1, 1, 0);
+}
+
+void Gfx::draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale,
+                                double angle) {
+  draw_text_ext_transformed(x, y, text, -1, -1, xscale, yscale, angle);
+}
+
+void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
+                                    double xscale, double yscale, double angle) {
+  if (!renderer_ || !font_ || !font_->ttf || text.empty()) return;
+  const auto lines = layout(text, wrap_width);
+  const double step = separation < 0 ? font_->line_skip : separation;
+  const double block = font_->height + step * static_cast<double>(lines.size() - 1);
+  double top = 0;
+  if (valign_ == VAlign::middle) top = -block / 2;
+  if (valign_ == VAlign::bottom) top = -block;
+  const double ax = std::abs(xscale), ay = std::abs(yscale);
+  for (std::size_t i = 0; i < lines.size(); ++i, top += step) {
+    if (lines[i].text.empty()) continue;
+    const CachedText* cached = cached_text(lines[i].text);
+    if (!cached) continue;
+    double left = 0;
+    if (halign_ == HAlign::center) left = -cached->width / 2.0;
+    if (halign_ == HAlign::right) left = -cached->width;
+    if (software_) {
+      const Canvas target = canvas();
+      if (ax == 1 && ay == 1 && angle == 0) {
+        cached->image.draw(target, static_cast<int>(std::lround(x + left)), static_cast<int>(std::lround(y + top)),
+                           soft_blend(), alpha_byte(alpha_), target.bounds());
+      } else {
+        // Turned about the text's anchor point (x, y), as below.
+        FrameSource source = cached->image.source();
+        source.xorigin = -left;
+        source.yorigin = -top;
+        draw_transformed(target, source,
+                         Transform{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), ax, ay, angle,
+                                   c_white, alpha_},
+                         soft_blend(), target.bounds());
+      }
+      continue;
+    }
+    SDL_SetTextureAlphaMod(cached->texture, alpha_byte(alpha_));
+    apply_blend(cached->texture);
+    // Every line turns about the text's anchor point (x, y).
+    const SDL_FRect target{static_cast<float>(x + left * ax), static_cast<float>(y + top * ay),
+                           static_cast<float>(cached->width * ax), static_cast<float>(cached->height * ay)};
+    if (angle == 0) {
+      SDL_RenderCopyF(renderer_, cached->texture, nullptr, &target);
+    } else {
+      const SDL_FPoint centre{static_cast<float>(-left * ax), static_cast<float>(-top * ay)};
+      SDL_RenderCopyExF(renderer_, cached->texture, nullptr, &target, -angle, &centre, SDL_FLIP_NONE);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,419 @@
+#include "platform/software_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/gfx.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t rb_mask = 0x00FF00FFu;
+
+// x / 255 rounded, for x from 0 to 255 × 255.
+inline std::uint32_t div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// All four channels times f / 255 (f from 0 to 255), rounded, two channels
+// to a multiply.
+inline std::uint32_t scale_packed(std::uint32_t v, std::uint32_t f) {
+  std::uint32_t rb = (v & rb_mask) * f + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & rb_mask)) >> 8) & rb_mask;
+  std::uint32_t ag = ((v >> 8) & rb_mask) * f + 0x00800080u;
+  ag = (ag + ((ag >> 8) & rb_mask)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Between a and b by t / 256 (t from 0 to 256), all four channels.
+inline std::uint32_t lerp_packed(std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+  const std::uint32_t u = 256 - t;
+  const std::uint32_t rb = (((a & rb_mask) * u + (b & rb_mask) * t + 0x00800080u) >> 8) & rb_mask;
+  const std::uint32_t ag = (((a >> 8) & rb_mask) * u + ((b >> 8) & rb_mask) * t + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// A premultiplied pixel over what is there: what the renderer's "blend"
+// mode leaves, opacity channel included.
+inline std::uint32_t over(std::uint32_t d, std::uint32_t s) { return s + scale_packed(d, 255 - (s >> 24)); }
+
+// A premultiplied pixel's colour added, each channel stopping at 255; the
+// opacity there is kept.
+inline std::uint32_t add(std::uint32_t d, std::uint32_t s) {
+  std::uint32_t rb = (d & rb_mask) + (s & rb_mask);
+  const std::uint32_t carry = rb & 0x01000100u;
+  rb = (rb | (carry - (carry >> 8))) & rb_mask;
+  const std::uint32_t g = std::min<std::uint32_t>(255, ((d >> 8) & 0xFF) + ((s >> 8) & 0xFF));
+  return (d & 0xFF000000u) | rb | (g << 8);
+}
+
+// What is there times the pixel's colour where it covers, unchanged where
+// it does not; the opacity there is kept.
+inline std::uint32_t multiply(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t uncovered = 255 - (s >> 24);
+  const auto channel = [&](int shift) {
+    return div255(((d >> shift) & 0xFF) * (((s >> shift) & 0xFF) + uncovered)) << shift;
+  };
+  return (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+  return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
+}
+
+template <class Mix>
+void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade, Mix mix) {
+  if (fade == 255)
+    for (int i = 0; i < count; ++i) out[i] = mix(out[i], in[i]);
+  else
+    for (int i = 0; i < count; ++i) out[i] = mix(out[i], scale_packed(in[i], fade));
+}
+
+}  // namespace
+
+std::uint32_t premultiply(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  if (a == 0) return 0;
+  return (a << 24) | (scale_packed(argb, a) & 0x00FFFFFFu);
+}
+
+std::vector<std::uint32_t> premultiplied(const std::uint32_t* pixels, std::size_t count) {
+  std::vector<std::uint32_t> out(count);
+  for (std::size_t i = 0; i < count; ++i) out[i] = premultiply(pixels[i]);
+  return out;
+}
+
+// ---- span images ----
+
+SpanImage::SpanImage(std::vector<std::uint32_t> pixels, int width, int height, int left, int top)
+    : owned_(std::move(pixels)), width_(width), height_(height), left_(left), top_(top) {
+  pixels_ = owned_.data();
+  pitch_ = width;
+  find_runs();
+}
+
+SpanImage::SpanImage(const std::uint32_t* pixels, int pitch, int width, int height, int left, int top)
+    : pixels_(pixels), pitch_(pitch), width_(width), height_(height), left_(left), top_(top) {
+  find_runs();
+}
+
+SpanImage::SpanImage(const SpanImage& other)
+    : owned_(other.owned_),
+      pixels_(other.owns() ? owned_.data() : other.pixels_),
+      pitch_(other.pitch_),
+      width_(other.width_),
+      height_(other.height_),
+      left_(other.left_),
+      top_(other.top_),
+      runs_(other.runs_),
+      row_start_(other.row_start_) {}
+
+SpanImage& SpanImage::operator=(const SpanImage& other) {
+  if (this != &other) {
+    SpanImage copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+FrameSource SpanImage::source() const {
+  return FrameSource{pixels_, pitch_, 0, 0, width_, height_, 0, 0};
+}
+
+void SpanImage::find_runs() {
+  // Opaque stretches shorter than this are blended with their neighbours:
+  // a copy of its own only pays for itself when it is long.
+  constexpr int shortest_copy = 8;
+  runs_.clear();
+  row_start_.assign(static_cast<std::size_t>(std::max(height_, 0)) + 1, 0);
+  if (width_ <= 0 || height_ <= 0 || width_ > 65535) {
+    width_ = std::max(0, std::min(width_, 65535));
+    return;
+  }
+  const auto push = [this](int from, int to, bool opaque) {
+    runs_.push_back(Run{static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to - from), opaque});
+  };
+  for (int y = 0; y < height_; ++y) {
+    row_start_[y] = static_cast<std::uint32_t>(runs_.size());
+    const std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * pitch_;
+    int x = 0;
+    while (x < width_) {
+      while (x < width_ && (row[x] >> 24) == 0) ++x;
+      int blended_from = -1;
+      while (x < width_ && (row[x] >> 24) != 0) {
+        int end = x;
+        while (end < width_ && (row[end] >> 24) == 255) ++end;
+        if (end - x >= shortest_copy) {
+          if (blended_from >= 0) push(blended_from, x, false);
+          blended_from = -1;
+          push(x, end, true);
+          x = end;
+        } else {
+          if (blended_from < 0) blended_from = x;
+          x = std::max(end, x + 1);
+        }
+      }
+      if (blended_from >= 0) push(blended_from, x, false);
+    }
+  }
+  row_start_[height_] = static_cast<std::uint32_t>(runs_.size());
+}
+
+void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const {
+  if (fade == 0 || runs_.empty()) return;
+  const int ox = x + left_, oy = y + top_;
+  const PixelRect area = intersect(intersect(clip, canvas.bounds()), PixelRect{ox, oy, ox + width_, oy + height_});
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  for (int row = area.top - oy; row < area.bottom - oy; ++row) {
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(oy + row) * canvas.pitch + ox;
+    const std::uint32_t* in = pixels_ + static_cast<std::size_t>(row) * pitch_;
+    for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+      const Run run = runs_[r];
+      const int from = std::max<int>(run.x, area.left - ox);
+      const int to = std::min<int>(run.x + run.length, area.right - ox);
+      if (from >= to) continue;
+      switch (mode) {
+        case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
+        case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
+        default:
+          if (run.opaque && fade == 255)
+            std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * 4);
+          else
+            mix_span(out + from, in + from, to - from, fade, over);
+          break;
+      }
+    }
+  }
+}
+
+// ---- turned and scaled frames ----
+
+namespace {
+
+// The box, relative to the whole-pixel draw point, that the transformed
+// frame covers.
+PixelRect transformed_box(const FrameSource& source, const Transform& how, double c, double s) {
+  double min_x = 1e300, min_y = 1e300, max_x = -1e300, max_y = -1e300;
+  for (const double px : {0.0, static_cast<double>(source.width)})
+    for (const double py : {0.0, static_cast<double>(source.height)}) {
+      const double dx = (px - source.xorigin) * how.xscale, dy = (py - source.yorigin) * how.yscale;
+      const double rx = dx * c + dy * s, ry = -dx * s + dy * c;
+      min_x = std::min(min_x, rx);
+      max_x = std::max(max_x, rx);
+      min_y = std::min(min_y, ry);
+      max_y = std::max(max_y, ry);
+    }
+  constexpr double limit = 1 << 20;
+  if (!(min_x > -limit && max_x < limit && min_y > -limit && max_y < limit)) return PixelRect{};
+  return PixelRect{static_cast<int>(std::floor(min_x)), static_cast<int>(std::floor(min_y)),
+                   static_cast<int>(std::ceil(max_x)), static_cast<int>(std::ceil(max_y))};
+}
+
+// The part [from, to) of the line p0 + t × step that lies in [0, size), as
+// whole t, a pixel wider on each side: the exact test is made per pixel.
+void clip_line(double p0, double step, double size, double& from, double& to) {
+  if (step == 0) {
+    if (!(p0 >= 0 && p0 < size)) to = from;
+    return;
+  }
+  double a = -p0 / step, b = (size - p0) / step;
+  if (a > b) std::swap(a, b);
+  from = std::max(from, std::floor(a) - 1);
+  to = std::min(to, std::ceil(b) + 1);
+}
+
+// Calls put(rx, ry, pixel) with the premultiplied result for every pixel of
+// `area` (relative to the draw point) that the frame covers. Along a row the
+// sample point moves in steps of 1/65536 px.
+template <class Put>
+void transform_pixels(const FrameSource& source, const Transform& how, PixelRect area, double c, double s, Put put) {
+  if (source.width <= 0 || source.height <= 0 || source.width > 16384 || source.height > 16384) return;
+  const double ix = 1.0 / how.xscale, iy = 1.0 / how.yscale;
+  const double w = source.width, h = source.height;
+  const std::uint32_t fa = static_cast<std::uint32_t>(std::lround(std::clamp(how.alpha, 0.0, 1.0) * 256));
+  if (fa == 0) return;
+  const auto channel_factor = [fa](std::uint8_t tint) { return (tint * fa + 127) / 255; };
+  const std::uint32_t fr = channel_factor(how.tint.r), fg = channel_factor(how.tint.g), fb = channel_factor(how.tint.b);
+  const bool untouched = fa == 256 && fr == 256 && fg == 256 && fb == 256;
+  const double dax = c * ix, day = s * iy;
+  constexpr double one = 65536;
+  const auto fixed = [](double v) { return static_cast<std::int32_t>(std::lround(v * one)); };
+  const std::int32_t step_x = fixed(dax), step_y = fixed(day);
+  // Sample points (frame position less half a pixel) from -1/2 up to the
+  // last pixel's centre lie inside the frame.
+  const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
+  const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
+  const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  for (int ry = area.top; ry < area.bottom; ++ry) {
+    const double wy = ry + 0.5;
+    // Frame coordinates of pixel rx's centre: (ax + rx × dax, ay + rx × day).
+    const double ax = source.xorigin + (0.5 * c - wy * s) * ix;
+    const double ay = source.yorigin + (0.5 * s + wy * c) * iy;
+    double from = area.left, to = area.right;
+    clip_line(ax, dax, w, from, to);
+    clip_line(ay, day, h, from, to);
+    if (!(from < to)) continue;
+    const int first = static_cast<int>(from), end = static_cast<int>(to);
+    std::int32_t qx = fixed(ax + first * dax - 0.5), qy = fixed(ay + first * day - 0.5);
+    for (int rx = first; rx < end; ++rx, qx += step_x, qy += step_y) {
+      if (static_cast<std::uint32_t>(qx + 32768) >= span_x || static_cast<std::uint32_t>(qy + 32768) >= span_y)
+        continue;
+      // The frame's edge repeats: a point left of the first centre takes it.
+      const std::int32_t cx = std::clamp(qx, 0, last_x), cy = std::clamp(qy, 0, last_y);
+      const int x0 = cx >> 16, y0 = cy >> 16;
+      const int x1 = x0 + (x0 < source.width - 1), y1 = y0 + (y0 < source.height - 1);
+      const std::uint32_t* row0 = source.pixels + static_cast<std::size_t>(source.top + y0) * source.pitch + source.left;
+      const std::uint32_t* row1 = source.pixels + static_cast<std::size_t>(source.top + y1) * source.pitch + source.left;
+      const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
+      if ((p00 | p10 | p01 | p11) == 0) continue;
+      const std::uint32_t tx = (cx >> 8) & 0xFF, ty = (cy >> 8) & 0xFF;
+      std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
+      if (!untouched) {
+        p = (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+            ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+      }
+      if ((p >> 24) == 0) continue;
+      put(rx, ry, p);
+    }
+  }
+}
+
+void sin_cos(double angle, double& s, double& c) {
+  const double radians = angle * 3.14159265358979323846 / 180.0;
+  s = std::sin(radians);
+  c = std::cos(radians);
+}
+
+}  // namespace
+
+void draw_transformed(const Canvas& canvas, const FrameSource& source, const Transform& how, Blend mode,
+                      PixelRect clip) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return;
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  const PixelRect limits = intersect(clip, canvas.bounds());
+  const PixelRect area = intersect(box, PixelRect{limits.left - how.x, limits.top - how.y, limits.right - how.x,
+                                                  limits.bottom - how.y});
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const auto target = [&](int rx, int ry) -> std::uint32_t& {
+    return canvas.pixels[static_cast<std::size_t>(how.y + ry) * canvas.pitch + how.x + rx];
+  };
+  switch (mode) {
+    case Blend::additive:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = add(d, p);
+      });
+      break;
+    case Blend::multiply:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = multiply(d, p);
+      });
+      break;
+    default:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = over(d, p);
+      });
+      break;
+  }
+}
+
+SpanImage transformed_image(const FrameSource& source, const Transform& how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return SpanImage{};
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return SpanImage{};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+  transform_pixels(source, how, box, c, s, [&](int rx, int ry, std::uint32_t p) {
+    pixels[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
+  });
+  return SpanImage(std::move(pixels), width, height, box.left, box.top);
+}
+
+// ---- layers ----
+
+namespace {
+
+template <class Mix>
+void compose_rows(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width, int height,
+                  Mix mix) {
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* out = image + static_cast<std::size_t>(y) * pitch;
+    const std::uint32_t* in = layer + static_cast<std::size_t>(y) * layer_pitch;
+    for (int x = 0; x < width; ++x) out[x] = mix(in[x], out[x]);
+  }
+}
+
+// Colour times colour, the opacity there kept: a whole-screen pass every
+// night frame, so four pixels at a time where the processor allows.
+void multiply_rows(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width,
+                   int height) {
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* out = image + static_cast<std::size_t>(y) * pitch;
+    const std::uint32_t* in = layer + static_cast<std::size_t>(y) * layer_pitch;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    // The layer's opacity reads as full, so the image keeps its own.
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto times = [&](__m128i a, __m128i b) {
+      __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), half);
+      return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+    };
+    for (; x + 4 <= width; x += 4) {
+      const __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      const __m128i low = times(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+      const __m128i high = times(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) {
+      const std::uint32_t s = in[x], d = out[x];
+      const auto channel = [&](int shift) { return div255(((s >> shift) & 0xFF) * ((d >> shift) & 0xFF)) << shift; };
+      out[x] = (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
+}  // namespace
+
+void compose_layer(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width,
+                   int height, double alpha, Blend mode) {
+  const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+  auto channel = [](std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; };
+  switch (mode) {
+    case Blend::multiply: multiply_rows(image, pitch, layer, layer_pitch, width, height); break;
+    case Blend::additive:
+      compose_rows(image, pitch, layer, layer_pitch, width, height, [&](std::uint32_t s, std::uint32_t d) {
+        const std::uint32_t a = div255(channel(s, 24) * fade);
+        const std::uint32_t r = std::min(255u, channel(d, 16) + div255(channel(s, 16) * a));
+        const std::uint32_t g = std::min(255u, channel(d, 8) + div255(channel(s, 8) * a));
+        const std::uint32_t b = std::min(255u, channel(d, 0) + div255(channel(s, 0) * a));
+        return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
+      });
+      break;
+    default:
+      compose_rows(image, pitch, layer, layer_pitch, width, height, [&](std::uint32_t s, std::uint32_t d) {
+        const std::uint32_t a = div255(channel(s, 24) * fade), keep = 255 - a;
+        const std::uint32_t r = div255(channel(s, 16) * a + channel(d, 16) * keep);
+        const std::uint32_t g = div255(channel(s, 8) * a + channel(d, 8) * keep);
+        const std::uint32_t b = div255(channel(s, 0) * a + channel(d, 0) * keep);
+        return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
+      });
+      break;
+  }
+}
+
+}  // namespace platform
