@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -200,13 +202,19 @@ void race_night_frame_drawn(benchmark::State& state) {
   fakelight_set_darkness(0.9);
 
   int frame_count = 0;
+  // The slowest frame too: the first ones prepare every picture in view.
+  double slowest_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     race_world::mend_sled();
     keep_trail_busy(world.runtime(), frame_count++, static_cast<int>(state.range(0)));
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     world.frame();
+    slowest_ms = std::max(slowest_ms,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  state.counters["slowest_ms"] = slowest_ms;
   platform::Runtime& runtime = world.runtime();
   state.counters["obstacles"] = runtime.count<baddie>();
   state.counters["decorations"] = runtime.count<greeble_snow>() + runtime.count<particle_bird>();

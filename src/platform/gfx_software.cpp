@@ -97,12 +97,19 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
   }
   // Very large results are drawn straight each time rather than kept.
   if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return nullptr;
-  auto [candidate, first_time] = bake_candidates_.try_emplace(key, frame_);
-  if (first_time || frame_ - candidate->second > 2) {
-    candidate->second = frame_;
-    return nullptr;
+  // Drawing a picture straight costs about as much as preparing it. Small
+  // ones are prepared when they are drawn again, so one that changes every
+  // frame is never kept; large ones (floor tiles, snowfall) are nearly always
+  // drawn again, and prepared at once they cost one slow frame, not two.
+  const bool large = std::abs(xscale * yscale) * sprite->width * sprite->height >= 128 * 1024;
+  if (!large) {
+    auto [candidate, first_time] = bake_candidates_.try_emplace(key, frame_);
+    if (first_time || frame_ - candidate->second > 2) {
+      candidate->second = frame_;
+      return nullptr;
+    }
+    bake_candidates_.erase(candidate);
   }
-  bake_candidates_.erase(candidate);
   const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
                            sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
   SpanImage image =
