@@ -3,7 +3,9 @@
 // blend modes' arithmetic and layer composing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -110,6 +112,26 @@ TEST(SoftwareCanvas, DrawnStraightOrPreparedFirstGivesTheSamePixels) {
         .draw(prepared.canvas(), how.x, how.y, Blend::normal, 255, prepared.canvas().bounds());
     EXPECT_EQ(straight.pixels, prepared.pixels) << "scale " << c.xscale << " × " << c.yscale << ", " << c.angle << "°";
     EXPECT_NE(straight.pixels, Picture(64, 56, 0xFF305070u).pixels) << "nothing drawn at " << c.angle << "°";
+  }
+}
+
+TEST(SoftwareCanvas, UnturnedFramesTakeTheirShortcutToTheSamePixelsAsAFullTurn) {
+  // A turn of 0° works each column out once for all rows; 360° goes the
+  // general way, pixel by pixel. Half a level of rounding apart at most.
+  Picture shape = lopsided();
+  const FrameSource source{shape.pixels.data(), shape.width, 0, 0, shape.width, shape.height, 5, 3};
+  for (const double scale : {1.0, 2.5, -4.0}) {
+    Picture unturned(64, 56, 0xFF305070u), turned(64, 56, 0xFF305070u);
+    platform::draw_transformed(unturned.canvas(), source, Transform{30, 25, scale, 3, 0, platform::c_white, 1},
+                               Blend::normal, PixelRect{0, 0, 40, 56});
+    platform::draw_transformed(turned.canvas(), source, Transform{30, 25, scale, 3, 360, platform::c_white, 1},
+                               Blend::normal, PixelRect{0, 0, 40, 56});
+    int worst = 0;
+    for (std::size_t i = 0; i < unturned.pixels.size(); ++i)
+      for (const int shift : {0, 8, 16, 24})
+        worst = std::max(worst, std::abs(channel(unturned.pixels[i], shift) - channel(turned.pixels[i], shift)));
+    EXPECT_LE(worst, 1) << "scale " << scale;
+    EXPECT_NE(unturned.pixels, Picture(64, 56, 0xFF305070u).pixels);
   }
 }
 

@@ -250,6 +250,64 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
   const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
   const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  // The four samples around a point, mixed and then tinted and faded.
+  const auto sample = [&](const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t tx,
+                          std::uint32_t ty) -> std::uint32_t {
+    const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
+    if ((p00 | p10 | p01 | p11) == 0) return 0;
+    std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
+    if (!untouched) {
+      p = (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+          ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+    }
+    return p;
+  };
+  const auto frame_row = [&](int y) {
+    return source.pixels + static_cast<std::size_t>(source.top + y) * source.pitch + source.left;
+  };
+  if (s == 0) {
+    // Not turned: every row takes the same columns, worked out once.
+    struct Column {
+      int x0 = 0, x1 = 0;
+      std::uint32_t tx = 0;
+    };
+    thread_local std::vector<Column> columns;
+    const double ax = source.xorigin + 0.5 * c * ix;
+    double from = area.left, to = area.right;
+    clip_line(ax, dax, w, from, to);
+    if (!(from < to)) return;
+    const int first = static_cast<int>(from), end = static_cast<int>(to);
+    columns.clear();
+    int inside_from = end, inside_to = first;
+    for (int rx = first; rx < end; ++rx) {
+      const std::int32_t qx = fixed(ax + rx * dax - 0.5);
+      Column column;
+      if (static_cast<std::uint32_t>(qx + 32768) < span_x) {
+        const std::int32_t cx = std::clamp(qx, 0, last_x);
+        column.x0 = cx >> 16;
+        column.x1 = column.x0 + (column.x0 < source.width - 1);
+        column.tx = (cx >> 8) & 0xFF;
+        inside_from = std::min(inside_from, rx);
+        inside_to = std::max(inside_to, rx + 1);
+      }
+      columns.push_back(column);
+    }
+    for (int ry = area.top; ry < area.bottom; ++ry) {
+      const std::int32_t qy = fixed(source.yorigin + (ry + 0.5) * c * iy - 0.5);
+      if (static_cast<std::uint32_t>(qy + 32768) >= span_y) continue;
+      const std::int32_t cy = std::clamp(qy, 0, last_y);
+      const int y0 = cy >> 16;
+      const std::uint32_t* row0 = frame_row(y0);
+      const std::uint32_t* row1 = frame_row(y0 + (y0 < source.height - 1));
+      const std::uint32_t ty = (cy >> 8) & 0xFF;
+      for (int rx = inside_from; rx < inside_to; ++rx) {
+        const Column& column = columns[static_cast<std::size_t>(rx - first)];
+        const std::uint32_t p = sample(row0, row1, column.x0, column.x1, column.tx, ty);
+        if ((p >> 24) != 0) put(rx, ry, p);
+      }
+    }
+    return;
+  }
   for (int ry = area.top; ry < area.bottom; ++ry) {
     const double wy = ry + 0.5;
     // Frame coordinates of pixel rx's centre: (ax + rx × dax, ay + rx × day).
@@ -267,19 +325,9 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
       // The frame's edge repeats: a point left of the first centre takes it.
       const std::int32_t cx = std::clamp(qx, 0, last_x), cy = std::clamp(qy, 0, last_y);
       const int x0 = cx >> 16, y0 = cy >> 16;
-      const int x1 = x0 + (x0 < source.width - 1), y1 = y0 + (y0 < source.height - 1);
-      const std::uint32_t* row0 = source.pixels + static_cast<std::size_t>(source.top + y0) * source.pitch + source.left;
-      const std::uint32_t* row1 = source.pixels + static_cast<std::size_t>(source.top + y1) * source.pitch + source.left;
-      const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
-      if ((p00 | p10 | p01 | p11) == 0) continue;
-      const std::uint32_t tx = (cx >> 8) & 0xFF, ty = (cy >> 8) & 0xFF;
-      std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
-      if (!untouched) {
-        p = (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
-            ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
-      }
-      if ((p >> 24) == 0) continue;
-      put(rx, ry, p);
+      const std::uint32_t p = sample(frame_row(y0), frame_row(y0 + (y0 < source.height - 1)), x0,
+                                     x0 + (x0 < source.width - 1), (cx >> 8) & 0xFF, (cy >> 8) & 0xFF);
+      if ((p >> 24) != 0) put(rx, ry, p);
     }
   }
 }
