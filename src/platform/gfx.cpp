@@ -18,6 +18,17 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
+// The composed blend mode that cuts a shape out of a layer's opacity, or 0
+// when the renderer cannot compose it. Leaves the renderer blending normally.
+int cut_mode_of(SDL_Renderer* renderer) {
+  const SDL_BlendMode cut = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const int mode = SDL_SetRenderDrawBlendMode(renderer, cut) == 0 ? static_cast<int>(cut) : 0;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return mode;
+}
+
 }  // namespace
 
 Box sprite_box_at(const Sprite& sprite, double x, double y, double xscale, double yscale, double angle) {
@@ -55,11 +66,7 @@ std::unique_ptr<Gfx> Gfx::create_headless() {
   gfx->surface_ = surface;
   gfx->software_ = true;
   // Shapes only: the renderer never sees a texture here.
-  const SDL_BlendMode cut = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  if (SDL_SetRenderDrawBlendMode(renderer, cut) == 0) gfx->cut_mode_ = static_cast<int>(cut);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  gfx->cut_mode_ = cut_mode_of(renderer);
   gfx->clear(c_black);
   return gfx;
 }
@@ -93,11 +100,7 @@ std::unique_ptr<Gfx> Gfx::create_for_window(SDL_Window* window, bool software) {
   if (!gfx->view_) return nullptr;
   SDL_SetTextureScaleMode(gfx->view_, SDL_ScaleModeLinear);
   if (!on_cpu) {
-    const SDL_BlendMode cut = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (SDL_SetRenderDrawBlendMode(shown, cut) == 0) gfx->cut_mode_ = static_cast<int>(cut);
-    SDL_SetRenderDrawBlendMode(shown, SDL_BLENDMODE_BLEND);
+    gfx->cut_mode_ = cut_mode_of(shown);
     SDL_SetRenderTarget(shown, gfx->view_);
     gfx->clear(c_black);
   }
@@ -158,7 +161,6 @@ void Gfx::apply_draw_blend() const {
 }
 
 SDL_Renderer* Gfx::shape_renderer() const { return software_ && target_ ? target_->renderer : renderer_; }
-
 
 // ---- pictures ----
 
@@ -232,8 +234,7 @@ void Gfx::clear(Color color, double alpha) {
   if (!renderer_) return;
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
-    SDL_Surface* surface = target_ ? target_->surface : surface_;
-    SDL_RenderFlush(shape_renderer());
+    SDL_Surface* surface = target_surface();
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     return;
   }

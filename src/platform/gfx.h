@@ -201,7 +201,10 @@ class Gfx {
   const SpanImage* plain_frame(const Sprite* sprite, SoftSprite& soft, int frame);
   // The software picture being drawn into (the image or the target layer),
   // with everything the shape renderer holds back landed in it first.
+  SDL_Surface* target_surface();
   Canvas canvas();
+  // One frame of a picture as the source of a turned or scaled draw.
+  static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;

@@ -10,10 +10,19 @@
 
 namespace platform {
 
-Canvas Gfx::canvas() {
-  SDL_Surface* surface = target_ ? target_->surface : surface_;
+SDL_Surface* Gfx::target_surface() {
   SDL_RenderFlush(shape_renderer());
+  return target_ ? target_->surface : surface_;
+}
+
+Canvas Gfx::canvas() {
+  SDL_Surface* surface = target_surface();
   return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+FrameSource Gfx::frame_source(const Sprite* sprite, const SoftSprite& soft, int frame) {
+  return FrameSource{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
+                     sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
 }
 
 // The software image has no custom blending: a cut draws normally there.
@@ -45,9 +54,8 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
     bake->image.draw(target, at_x, at_y, mode, 255, target.bounds());
     return;
   }
-  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
-                           sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
-  draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, angle, tint, alpha}, mode, target.bounds());
+  draw_transformed(target, frame_source(sprite, soft, frame), Transform{at_x, at_y, xscale, yscale, angle, tint, alpha},
+                   mode, target.bounds());
 }
 
 void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x,
@@ -63,8 +71,13 @@ void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int
         ->draw(target, at_x - left, at_y - top, soft_blend(), 255, PixelRect{at_x, at_y, at_x + width, at_y + height});
     return;
   }
-  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width + left, top,
-                           width, height, 0, 0};
+  // The part as a frame of its own, its origin at its top-left corner.
+  FrameSource source = frame_source(sprite, soft, frame);
+  source.left += left;
+  source.top = top;
+  source.width = width;
+  source.height = height;
+  source.xorigin = source.yorigin = 0;
   draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, 0, tint, alpha}, soft_blend(),
                    target.bounds());
 }
@@ -110,10 +123,8 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
     }
     bake_candidates_.erase(candidate);
   }
-  const FrameSource source{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
-                           sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
   SpanImage image =
-      transformed_image(source, Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, fade / 64.0});
+      transformed_image(frame_source(sprite, soft, frame), Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, fade / 64.0});
   if (image.width() <= 0 || image.height() <= 0) return nullptr;
   baked_bytes_ += image.bytes();
   bakes_.emplace(key, Baked{std::move(image), frame_});

@@ -63,7 +63,6 @@ class SpanImage {
   int left() const { return left_; }
   int top() const { return top_; }
   std::size_t bytes() const { return owned_.size() * 4 + runs_.size() * sizeof(Run) + row_start_.size() * 4; }
-  std::uint32_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * pitch_ + x]; }
   // The image as a source for turned and scaled drawing, origin at its corner.
   FrameSource source() const;
 
