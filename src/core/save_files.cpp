@@ -44,6 +44,23 @@ void add_line(std::string& contents, double value) {
 int dog_or_empty(int id) { return dog_id_valid(id) ? id : 0; }
 int sled_or_empty(int id) { return sled_id_valid(id) ? id : 0; }
 
+// The rest of the file as a list of whole numbers, one entry each, over the
+// front of `list` (which grows as needed; places past the count keep what
+// they held). Returns the count.
+template <class Entry, class Make>
+int read_list(save_lines& lines, std::vector<Entry>& list, Make make) {
+  int count = 0;
+  for (; !lines.at_end() && count < list_lines_max; ++count) {
+    Entry entry = make(lines.next_whole());
+    const auto place = static_cast<std::size_t>(count);
+    if (place < list.size())
+      list[place] = std::move(entry);
+    else
+      list.push_back(std::move(entry));
+  }
+  return count;
+}
+
 }  // namespace
 
 void io_import_money() { global.money_player = read_file(money_file).next_number(); }
@@ -104,18 +121,8 @@ void io_import_dogs() {
   global.dog_wheel1_love = lines.next_number();
   global.dog_wheel2_id = dog_or_empty(lines.next_whole());
   global.dog_wheel2_love = lines.next_number();
-  int count = 0;
-  while (!lines.at_end() && count < list_lines_max) {
-    const dogyard_entry entry{dog_or_empty(lines.next_whole()), 0};
-    const auto place = static_cast<std::size_t>(count);
-    if (place < global.dogyard_array.size()) {
-      global.dogyard_array[place] = entry;
-    } else {
-      global.dogyard_array.push_back(entry);
-    }
-    ++count;
-  }
-  global.dogyard_size = count;
+  global.dogyard_size = read_list(lines, global.dogyard_array,
+                                  [](int id) { return dogyard_entry{dog_or_empty(id), 0}; });
 }
 
 void io_export_dogs() {
@@ -141,18 +148,7 @@ void io_export_dogs() {
 
 void io_import_sleds() {
   save_lines lines = read_file(sleds_file);
-  int count = 0;
-  while (!lines.at_end() && count < list_lines_max) {
-    const int sled = sled_or_empty(lines.next_whole());
-    const auto place = static_cast<std::size_t>(count);
-    if (place < global.sledyard_array.size()) {
-      global.sledyard_array[place] = sled;
-    } else {
-      global.sledyard_array.push_back(sled);
-    }
-    ++count;
-  }
-  global.sledyard_size = count;
+  global.sledyard_size = read_list(lines, global.sledyard_array, sled_or_empty);
 }
 
 void io_export_sleds() {
