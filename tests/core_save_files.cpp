@@ -37,14 +37,7 @@ TEST_F(CoreSaveFiles, FirstLaunchWithoutFilesReadsZerosAndEmptyLists) {
   global.sled_player = 0;
   global.food_player_max = 0;
 
-  io_import_money();
-  io_import_player();
-  io_import_dogs();
-  io_import_sleds();
-  io_import_dev();
-  io_import_settings();
-  io_import_launches();
-  io_import_redeemed();
+  test_support::import_every_save_file();
 
   EXPECT_EQ(global.money_player, 0);
   EXPECT_EQ(global.durability_player, 0);

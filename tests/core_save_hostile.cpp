@@ -107,17 +107,6 @@ std::vector<hostile_case> hostile_contents() {
   };
 }
 
-void import_everything() {
-  io_import_money();
-  io_import_player();
-  io_import_dogs();
-  io_import_sleds();
-  io_import_dev();
-  io_import_settings();
-  io_import_launches();
-  io_import_redeemed();
-}
-
 void expect_state_usable(const char* name) {
   const game_state& s = global;
   EXPECT_TRUE(std::isfinite(s.money_player)) << name;
@@ -159,7 +148,7 @@ TEST_F(CoreSaveHostile, EveryFileLoadsAnyContent) {
       files.put(file, c.contents);
     }
     reset_game_state();
-    import_everything();
+    test_support::import_every_save_file();
     expect_state_usable(c.name);
     // What was loaded writes out and loads again to the same values.
     io_export_money();
@@ -168,7 +157,7 @@ TEST_F(CoreSaveHostile, EveryFileLoadsAnyContent) {
     io_export_sleds();
     io_export_settings();
     const game_state first = global;
-    import_everything();
+    test_support::import_every_save_file();
     EXPECT_EQ(global.money_player, first.money_player) << c.name;
     EXPECT_EQ(global.level_player, first.level_player) << c.name;
     EXPECT_EQ(global.sled_player, first.sled_player) << c.name;

@@ -14,6 +14,7 @@
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
+#include "core/save_files.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/storage.h"
@@ -86,5 +87,17 @@ class state_test : public ::testing::Test {
 
   scoped_storage files;
 };
+
+// Every save file read back into the game state.
+inline void import_every_save_file() {
+  io_import_money();
+  io_import_player();
+  io_import_dogs();
+  io_import_sleds();
+  io_import_dev();
+  io_import_settings();
+  io_import_launches();
+  io_import_redeemed();
+}
 
 }  // namespace test_support
