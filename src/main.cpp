@@ -27,6 +27,7 @@
 #include "platform/options.h"
 #include "platform/rng.h"
 #include "platform/runtime.h"
+#include "platform/cache_dir.h"
 #include "platform/script.h"
 #include "platform/services.h"
 #include "platform/storage.h"
@@ -126,7 +127,8 @@ int run(const Options& options) {
 
   Services& table = services();
   table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config};
-  assets::load(gfx, *audio);
+  const std::string cache_dir = options.cache_dir.empty() ? user_cache_dir("kivra") : options.cache_dir;
+  assets::load(gfx, *audio, assets::art_cache_in(make_folder(cache_dir) ? cache_dir : std::string()));
 
   GameStart start;
   start.room = options.room;

@@ -244,9 +244,9 @@ TEST_F(CampDay, ATuesdayFeedRepairDeliverToTheReportAndHome) {
   EXPECT_EQ(home["draw_camp"]["raceday"], 0);
   EXPECT_FALSE(has_control(home, "draw_camp", "Race Menu >"));
   EXPECT_TRUE(has_control(home, "draw_camp", "race_schedule"));
-  // No race today clears the mark in memory; the file learns it at the next save.
+  // No race today clears the mark, and the file learns it at once.
   EXPECT_EQ(home["raced_player"], 0);
-  EXPECT_EQ(saved_raced(), 1);
+  EXPECT_EQ(saved_raced(), 0);
   // 1 of 4 is a quarter: the repair line blinks.
   EXPECT_LT(home["draw_camp"]["lowlife"].get<int>(), 0);
   // The feeding prompt is on the first screen, not below it.
@@ -260,7 +260,6 @@ TEST_F(CampDay, ATuesdayFeedRepairDeliverToTheReportAndHome) {
   EXPECT_EQ(saved_food(), 20 + feeding_65);
   EXPECT_NEAR(saved_lastfeed(), now, 1);
   EXPECT_EQ(saved_nextfeed(), saved_lastfeed() + 10800);
-  EXPECT_EQ(saved_raced(), 0) << "saved with the feeding";
   EXPECT_EQ(reminder_fire_times(fed), (std::set<std::string>{"2026-12-22T14:00:00", "2026-12-23T10:00:00"}));
 
   // Two repairs at the visit's price.
@@ -411,6 +410,19 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   EXPECT_EQ(saved_food(), food_left - weekly["mission_food"].get<int>());
   EXPECT_EQ(saved_raced(), 1);
   EXPECT_EQ(saved_durability(), 0);
+  end_visit();
+
+  // Monday: the camp opens and the game is closed at once. The cleared mark
+  // must reach the file then, or next Saturday offers no race.
+  begin_visit("2026-12-28T09:00:00");
+  home = probe();
+  EXPECT_EQ(home["draw_camp"]["raceday"], 0);
+  EXPECT_EQ(saved_raced(), 0);
+  end_visit();
+  begin_visit("2027-01-02T09:00:00");
+  home = probe();
+  EXPECT_EQ(home["draw_camp"]["raceday"], 1) << "next Saturday's race is offered";
+  EXPECT_TRUE(has_control(home, "draw_camp", "Race Menu >"));
 }
 
 }  // namespace

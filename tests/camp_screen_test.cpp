@@ -80,7 +80,7 @@ TEST_F(CampSetup, RaceDaysOfferOneRaceAndTheFirstDayWithoutOneOpensTheNext) {
   const race_day_case cases[] = {
       {"open Saturday", saturday, 0, 1, 0, "0", "Race Menu >"},
       {"Saturday already raced", saturday, 1, 0, 1, "1", "race_schedule"},
-      {"Tuesday clears the mark in memory only", tuesday, 1, 0, 0, "1", "race_schedule"},
+      {"Tuesday clears the mark and saves it", tuesday, 1, 0, 0, "0", "race_schedule"},
   };
   for (const race_day_case& test : cases) {
     SCOPED_TRACE(test.name);

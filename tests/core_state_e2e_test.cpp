@@ -2,6 +2,8 @@
 // count, then a second start once a look is chosen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "headless_run.h"
@@ -30,6 +32,36 @@ TEST_F(HeadlessRun, FirstStartWritesThePreparedCampAndCountsNoLaunchUntilALookIs
   EXPECT_EQ(second["player_gender"], 2);
   EXPECT_EQ(second["volume_sfx"], 5);
   EXPECT_EQ(second["money_player"], 500);
+}
+
+// The prepared pictures are large and can always be made again: they live in
+// the user's cache folder, never beside the save files, and a cache folder
+// that cannot be made only costs the start its time.
+TEST_F(HeadlessRun, TheArtCacheLivesInTheCacheFolderNeverBesideTheSaves) {
+  namespace fs = std::filesystem;
+  const auto save_folder_holds_cache = [&] {
+    for (const auto& entry : fs::directory_iterator(path("data")))
+      if (entry.path().filename().string().rfind("art-cache", 0) == 0) return true;
+    return false;
+  };
+
+  ASSERT_EQ(kivra("--frames 2 --data-dir data", "XDG_CACHE_HOME='" + path("xdg") + "'"), 0) << read("stderr.txt");
+  EXPECT_TRUE(fs::is_regular_file(path("xdg/kivra/art-cache.bin")));
+  EXPECT_FALSE(save_folder_holds_cache());
+
+  ASSERT_EQ(kivra("--frames 2 --data-dir data", "XDG_CACHE_HOME= HOME='" + path("home") + "'"), 0);
+  EXPECT_TRUE(fs::is_regular_file(path("home/.cache/kivra/art-cache.bin")));
+
+  ASSERT_EQ(kivra("--frames 2 --data-dir data --cache-dir chosen"), 0) << read("stderr.txt");
+  EXPECT_TRUE(fs::is_regular_file(path("chosen/art-cache.bin")));
+  EXPECT_FALSE(save_folder_holds_cache());
+
+  // A file where the cache folder should be: the game starts all the same.
+  write("blocked", "not a folder");
+  ASSERT_EQ(kivra("--frames 2 --data-dir data --cache-dir blocked/kivra --state-out state.json"), 0)
+      << read("stderr.txt");
+  EXPECT_EQ(nlohmann::json::parse(read("state.json"))["money_player"], 500);
+  EXPECT_FALSE(save_folder_holds_cache());
 }
 
 }  // namespace

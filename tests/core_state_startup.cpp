@@ -31,8 +31,9 @@ TEST_F(CoreStartup, FirstLaunchWithoutFiles) {
   EXPECT_EQ(global.hud_draw_prompt_sub, "");
   EXPECT_EQ(global.player_gender, 0);
   EXPECT_TRUE(global.redeemed_array.empty());
-  // A new player gets a prepared camp: five average dogs, the Basic Sled,
-  // $500, a full food store and the team at full durability.
+  // A new player gets a prepared camp: a lead of intelligence +1 and four
+  // average dogs, the Basic Sled, $500, a full food store and the team at
+  // full durability.
   EXPECT_EQ(global.money_player, 500);
   EXPECT_EQ(files.get("item1.txt"), "500");
   const int team[] = {global.dog_lead_id, global.dog_swing1_id, global.dog_swing2_id, global.dog_wheel1_id,
@@ -41,7 +42,8 @@ TEST_F(CoreStartup, FirstLaunchWithoutFiles) {
     ASSERT_GE(id, 1);
     ASSERT_LE(id, totaldogs);
     const dog_record& dog = get_dog(id);
-    EXPECT_EQ(dog.dog_speedmod | dog.dog_agilitymod | dog.dog_durabilitymod | dog.dog_int, 0) << id;
+    EXPECT_EQ(dog.dog_speedmod | dog.dog_agilitymod | dog.dog_durabilitymod, 0) << id;
+    EXPECT_EQ(dog.dog_int, id == global.dog_lead_id ? 1 : 0) << id;
   }
   EXPECT_EQ(std::set<int>(std::begin(team), std::end(team)).size(), 5u);
   EXPECT_EQ(global.dogyard_size, 0);

@@ -30,10 +30,13 @@ class HeadlessRun : public ::testing::Test {
     text << file.rdbuf();
     return text.str();
   }
-  // Runs the game in the test's folder; returns its exit status.
-  int kivra(const std::string& arguments) const {
-    const std::string command =
-        "cd '" + directory + "' && '" KIVRA_BINARY "' --headless " + arguments + " >stdout.txt 2>stderr.txt";
+  // Runs the game in the test's folder; returns its exit status. The art
+  // cache goes to the test's own folder too, never to the user's, unless the
+  // caller sets the cache variable itself in `environment`.
+  int kivra(const std::string& arguments, const std::string& environment = "") const {
+    const std::string cache = environment.empty() ? "XDG_CACHE_HOME='" + directory + "/xdg-cache' " : environment + " ";
+    const std::string command = "cd '" + directory + "' && " + cache + "'" KIVRA_BINARY "' --headless " + arguments +
+                                " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -297,13 +297,14 @@ TEST_F(MissionsRace, OneRacePerRunOfRaceDays) {
   EXPECT_EQ(global.mission_array[5].mission_title, "");
   EXPECT_EQ(race_participants, 0);
 
-  // Monday clears the mark in memory; the file gets it with its next save.
+  // Monday clears the mark, in the file too.
   set_today(date(2022, 12, 26));
   camp_open_board();
   EXPECT_EQ(raceday, 0);
   EXPECT_EQ(global.raced_player, 0);
+  global.raced_player = 1;
   io_import_player();
-  EXPECT_EQ(global.raced_player, 1);
+  EXPECT_EQ(global.raced_player, 0);
 }
 
 TEST_F(MissionsRace, OpeningReadsThePlayerAndBuildsAFreshBoard) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/dog_catalogue.h"
+#include "core/new_game.h"
 #include "run_sled_support.h"
 #include "team/team_stats.h"
 
@@ -103,6 +104,48 @@ TEST_F(RunSledSteering, KeyboardStepGrowsByIntelligenceUpToAgility) {
   frame();
   EXPECT_DOUBLE_EQ(sled().agilaccell, 2) << "back to the base when no key is down";
   EXPECT_DOUBLE_EQ(sled().x, x);
+}
+
+// A new player's team must steer usefully with the keys: the prepared lead's
+// intelligence grows the step to the full agility within a few frames.
+TEST_F(RunSledSteering, ThePreparedTeamsKeyboardStepReachesTheAgilityWithinTenFrames) {
+  write_new_game();
+  EXPECT_GT(calc_dogintel(), 0);
+  start_run(test_delivery(1e9));
+  sled().x = 100;
+  input.key_event(Key::right, true);
+  int frames_to_full = -1;
+  for (int frame_count = 1; frame_count <= 10 && frames_to_full < 0; ++frame_count) {
+    frame();
+    if (sled().agilaccell >= sled().myagility) frames_to_full = frame_count;
+  }
+  EXPECT_GT(frames_to_full, 0) << "step " << sled().agilaccell << " of " << sled().myagility;
+}
+
+// On a desktop the held left mouse button steers as a finger on a phone, in
+// either scheme, alongside the keys.
+TEST_F(RunSledSteering, TheHeldMouseSteersOnADesktopInBothSchemes) {
+  const struct {
+    int style;
+    double sled_x, mouse_x;
+    double moved;
+  } cases[] = {
+      {0, 400, 700, 10}, {0, 400, 410, 0}, {0, 400, 100, -10},  // One Finger: beside the sled
+      {1, 200, 700, 10}, {1, 600, 100, -10}, {1, 200, 384, 0},  // Two Finger: the screen's halves
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << " mouse " << c.mouse_x);
+    global.control_style = c.style;
+    start_at(c.sled_x, false);
+    input.touch_press(0, c.mouse_x, 900);
+    frame();
+    EXPECT_DOUBLE_EQ(sled().x, c.sled_x + c.moved);
+    frame();
+    EXPECT_DOUBLE_EQ(sled().x, c.sled_x + 2 * c.moved) << "for as long as it is held";
+    input.touch_release(0);
+    frame();
+    EXPECT_DOUBLE_EQ(sled().x, c.sled_x + 2 * c.moved) << "and no further once let go";
+  }
 }
 
 TEST_F(RunSledSteering, KeyboardWithNegativeIntelligenceNeverMovesAgainstTheKey) {

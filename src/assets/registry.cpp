@@ -17,8 +17,6 @@
 #include "assets/sounds.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
-#include "platform/services.h"
-#include "platform/storage.h"
 
 namespace assets {
 
@@ -208,13 +206,11 @@ class builders {
 
 }  // namespace
 
-void load(platform::Gfx& gfx, platform::Audio& audio) {
-  art_cache cache;
-  if (const platform::Storage* storage = platform::services().storage) {
-    cache.file = storage->path(art_cache_name);
-    cache.key = cache::program_key();
-  }
-  load(gfx, audio, cache);
+void load(platform::Gfx& gfx, platform::Audio& audio) { load(gfx, audio, art_cache{}); }
+
+art_cache art_cache_in(const std::string& folder) {
+  if (folder.empty()) return {};
+  return {folder + "/" + std::string(art_cache_name), cache::program_key()};
 }
 
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {

@@ -23,10 +23,8 @@ struct Font;
 
 namespace assets {
 
-// Reads the pictures and sounds back from the art cache in the game's data
-// folder (art_cache_name) when it holds them, makes the rest and rewrites
-// the cache. Without a data folder in the services table (a test, the
-// contact sheet) everything is made afresh and nothing is written.
+// Makes every picture and sound afresh and writes no cache (a test, the
+// contact sheet).
 void load(platform::Gfx& gfx, platform::Audio& audio);
 
 // The cache file and the key of the program using it: a file written under
@@ -36,6 +34,12 @@ struct art_cache {
   std::string key;
 };
 inline constexpr std::string_view art_cache_name = "art-cache.bin";
+// The cache in the given folder (the user's cache folder, never the save
+// folder: it is large and can always be made again), under this program's key.
+art_cache art_cache_in(const std::string& folder);
+// Reads the pictures and sounds back from the cache when it holds them, makes
+// the rest and rewrites the cache. A cache that cannot be written only costs
+// the next start its time.
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache);
 
 bool loaded();

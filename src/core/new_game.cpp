@@ -22,6 +22,19 @@ std::vector<int> average_dogs(std::size_t count) {
   return ids;
 }
 
+// The prepared lead: the first regular dog of intelligence +1 and no other
+// modifier. A team of intelligence 0 never speeds up its keyboard step, which
+// makes the first deliveries on a desktop a crawl; +1 reaches the agility in
+// a few frames.
+int prepared_lead() {
+  for (int id = 1; id <= totaldogs; ++id) {
+    const dog_record& dog = get_dog(id);
+    if (dog.dog_int == 1 && dog.dog_speedmod == 0 && dog.dog_agilitymod == 0 && dog.dog_durabilitymod == 0)
+      return id;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool new_game_needed() {
@@ -37,7 +50,8 @@ void write_new_game() {
   // from whatever a reset left in memory.
   const game_state fresh{};
   const std::vector<int> team = average_dogs(5);
-  global.dog_lead_id = team[0];
+  const int lead = prepared_lead();
+  global.dog_lead_id = lead != 0 ? lead : team[0];
   global.dog_swing1_id = team[1];
   global.dog_swing2_id = team[2];
   global.dog_wheel1_id = team[3];

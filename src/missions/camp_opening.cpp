@@ -22,8 +22,12 @@ void camp_open_board() {
     }
   } else {
     // One race per unbroken run of race days: the first day without a race
-    // opens the next one.
-    global.raced_player = 0;
+    // opens the next one. Saved at once, or a game closed before any other
+    // save of the player file would keep the mark and skip next week's race.
+    if (global.raced_player != 0) {
+      global.raced_player = 0;
+      io_export_player();
+    }
   }
   if (raceday == 0) {
     global.mission_array[race_slot] = mission_record{};

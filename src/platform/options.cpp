@@ -14,7 +14,7 @@ bool parse_whole(const std::string& text, T& out) {
 
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
-         "             [--state-out FILE] [--data-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
+         "             [--state-out FILE] [--data-dir DIR] [--cache-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
          "             [--renderer software|gl]\n"
          "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR\n";
 }
@@ -65,6 +65,8 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
       if (!value(options.state_out)) return options;
     } else if (option == "--data-dir") {
       if (!value(options.data_dir)) return options;
+    } else if (option == "--cache-dir") {
+      if (!value(options.cache_dir)) return options;
     } else if (option == "--room") {
       if (!value(options.room)) return options;
     } else if (option == "--dump") {

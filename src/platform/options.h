@@ -17,6 +17,7 @@ struct Options {
   std::string script;                      // script file
   std::string state_out;                   // state dump at exit
   std::string data_dir;                    // working directory (default: the platform's)
+  std::string cache_dir;                   // where the art cache goes (default: the user's cache folder)
   std::string room;                        // go straight to this room after start-up
   int mission = 0;                         // board slot started with --room gameplay
   std::optional<bool> android;             // --os android|desktop

@@ -35,6 +35,10 @@ inline constexpr double sled_screen_y = 1056;
 
 // One package picture on the sled's load. Offsets in px along the heading
 // (b, 0 to 48 ahead) and across it (a, -16 to 16).
+namespace platform {
+class Input;
+}
+
 struct load_package {
   int a = 0;
   int b = 0;
@@ -102,6 +106,8 @@ class player final : public platform::Instance, public light_fields {
   void step_sled_particles();
   void step_load();
   void developer_keys();
+  // The touch scheme of `control_style` over the held touch points.
+  void steer_by_touch(const platform::Input& input);
   void draw_team() const;
   void draw_load() const;
   void draw_overlay() const;

@@ -26,10 +26,19 @@ void toggle_dev_mode() { global.dev_mode = global.dev_mode == 1 ? 0 : 1; }
 void player::control_touch() {
   const platform::Input* input = platform::services().input;
   if (!input) return;
+  steer_by_touch(*input);
+  if (input->key_pressed(platform::Key::backspace)) {
+    // The device's back button leaves the game; what was saved stays saved.
+    if (platform::Runtime* runtime = platform::services().runtime) runtime->game_end();
+  }
+  if (input->key_pressed(platform::Key::d)) toggle_dev_mode();
+}
+
+void player::steer_by_touch(const platform::Input& input) {
   // Touches act one after the other: two on one side steer twice as fast,
   // two on opposite sides cancel out, and the heading follows the second.
   for (int index = 0; index < platform::Input::touch_points; ++index) {
-    const platform::TouchPoint& touch = input->touch(index);
+    const platform::TouchPoint& touch = input.touch(index);
     if (!touch.held) continue;
     bool right = false, left = false;
     if (global.control_style == 1) {
@@ -50,11 +59,6 @@ void player::control_touch() {
       point_intent = intent_left;
     }
   }
-  if (input->key_pressed(platform::Key::backspace)) {
-    // The device's back button leaves the game; what was saved stays saved.
-    if (platform::Runtime* runtime = platform::services().runtime) runtime->game_end();
-  }
-  if (input->key_pressed(platform::Key::d)) toggle_dev_mode();
 }
 
 void player::control_keyb() {
@@ -79,6 +83,10 @@ void player::control_keyb() {
     point_intent = intent_left;
   }
   if (!right && !left) agilaccell = agilaccell_base;
+
+  // The held left mouse button steers as a finger would on a phone, in the
+  // chosen scheme, so a desktop player can steer without the keys.
+  if (input->pointer_held()) steer_by_touch(*input);
 
   developer_keys();
 }
