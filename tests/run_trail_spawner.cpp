@@ -1,8 +1,11 @@
 // The spawner's five timers and the day-night clock, in a running room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "effects/backdrop.h"
 #include "effects/bird.h"
@@ -27,15 +30,43 @@ class RunTrailSpawner : public run_trail_support::trail_test {
   int decorations() { return runtime.count<greeble_snow>() + runtime.count<particle_bird>(); }
 };
 
-TEST_F(RunTrailSpawner, FirstObstaclesPickupsAndDecorations) {
+// The run opens on a trail: floor under the whole screen and snow clumps
+// strewn over it in the first frame, before the timers have laid anything.
+TEST_F(RunTrailSpawner, FirstFrameLiesOnAWholeScreenOfTrail) {
   start({}, true);
   frame();
-  EXPECT_EQ(runtime.count<draw_backdrop>(), 1) << "a floor piece in the very first frame";
+  // Each piece covers the 736 px above its y (184 px at scale 4, its origin
+  // at its foot), so pieces laid 700 apart overlap.
+  std::vector<std::pair<double, double>> spans;
+  runtime.for_each<draw_backdrop>([&](draw_backdrop& piece) { spans.push_back({piece.y - 736, piece.y}); });
+  std::sort(spans.begin(), spans.end());
+  double covered = spans.empty() ? 1e9 : spans.front().first;
+  EXPECT_LE(covered, 0);
+  for (const auto& [top, bottom] : spans) {
+    EXPECT_LE(top, covered + 1) << "a gap in the floor above " << top;
+    covered = std::max(covered, bottom);
+  }
+  EXPECT_GE(covered, room_height);
+  int lower_half = 0;
+  runtime.for_each<greeble_snow>([&](greeble_snow& clump) { lower_half += clump.y > room_height / 2.0 ? 1 : 0; });
+  EXPECT_GE(runtime.count<greeble_snow>(), 15);
+  EXPECT_GE(lower_half, 6) << "clumps down to the bottom edge";
+  EXPECT_EQ(runtime.count<baddie>(), 0) << "decoration only";
+  EXPECT_EQ(runtime.count<pickup>(), 0);
+}
+
+TEST_F(RunTrailSpawner, FirstObstaclesPickupsAndDecorations) {
+  start({}, true);
+  std::set<std::uint64_t> seen;
+  frame();
+  EXPECT_EQ(made_since_last<draw_backdrop>(seen), 3) << "the top piece and the two below it";
+  made_since_last<greeble_snow>(seen);
   frames(14);
-  EXPECT_EQ(decorations(), 0);
+  EXPECT_EQ(made_since_last<greeble_snow>(seen) + runtime.count<particle_bird>(), 0);
   frame();  // 16
-  EXPECT_GE(decorations(), 3);
-  EXPECT_LE(decorations(), 10);
+  const int first_group = made_since_last<greeble_snow>(seen) + runtime.count<particle_bird>();
+  EXPECT_GE(first_group, 3);
+  EXPECT_LE(first_group, 10);
   frames(14);  // 30
   EXPECT_EQ(runtime.count<baddie>(), 0);
   EXPECT_EQ(runtime.count<pickup>(), 0);
@@ -59,7 +90,7 @@ TEST_F(RunTrailSpawner, FloorPiecesEverySevenHundredUnits) {
   start({}, true);
   std::set<std::uint64_t> seen;
   frame();
-  ASSERT_EQ(made_since_last<draw_backdrop>(seen), 1);
+  ASSERT_EQ(made_since_last<draw_backdrop>(seen), 3);
   double scrolled = 0;
   int pieces = 0;
   for (int i = 0; i < 600; ++i) {
@@ -82,23 +113,26 @@ TEST_F(RunTrailSpawner, FloorPiecesEverySevenHundredUnits) {
 TEST_F(RunTrailSpawner, BackwardsTrailMakesNoFloor) {
   start({}, true);
   sled->myspeed = -20;
+  std::set<std::uint64_t> seen;
+  made_since_last<draw_backdrop>(seen);  // the first stretch, laid at the start
   frames(100);
-  EXPECT_EQ(runtime.count<draw_backdrop>(), 0);
+  EXPECT_EQ(made_since_last<draw_backdrop>(seen), 0);
   sled->myspeed = 30;  // capped at the top speed 15
   int waited = 0;
-  while (runtime.count<draw_backdrop>() == 0 && waited < 300) {
+  int fresh = 0;
+  while ((fresh = made_since_last<draw_backdrop>(seen)) == 0 && waited < 300) {
     frame();
     ++waited;
   }
-  EXPECT_EQ(runtime.count<draw_backdrop>(), 1);
+  EXPECT_EQ(fresh, 1);
   EXPECT_GT(waited, 100) << "the units scrolled backwards are made up first";
 }
 
 TEST_F(RunTrailSpawner, SnowfallComesWithTheFloorOnSnowyRuns) {
   start({.snow = 1}, true);
   frame();
-  ASSERT_EQ(runtime.count<draw_snow>(), 1);
-  EXPECT_EQ(runtime.find_first<draw_snow>()->xdrift, spawner->xdrift);
+  ASSERT_EQ(runtime.count<draw_snow>(), runtime.count<draw_backdrop>()) << "a band over every floor piece";
+  runtime.for_each<draw_snow>([&](draw_snow& band) { EXPECT_EQ(band.xdrift, spawner->xdrift); });
   for (int i = 0; i < 1000; ++i) {
     const double drift = draw_snow_xdrift();
     ASSERT_GE(drift, -1);

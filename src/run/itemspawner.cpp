@@ -57,7 +57,35 @@ itemspawner* find_itemspawner() {
   return runtime ? runtime->find_first<itemspawner>() : nullptr;
 }
 
-void itemspawner::create() { xdrift = draw_snow_xdrift(); }
+void itemspawner::create() {
+  xdrift = draw_snow_xdrift();
+  lay_first_stretch();
+}
+
+void itemspawner::lay_first_stretch() {
+  // The pieces the step lays at the top edge every `floor_spacing` would
+  // have covered the screen by now had the team been running all along: lay
+  // those below the first one, end to end, so the run opens on a trail
+  // rather than a bare field. Decoration only: nothing here hits or pays.
+  const injector_mission* carrier = find_injector_mission();
+  const bool snowy = carrier && carrier->mission_snow == 1;
+  for (double bottom = floor_spacing - 2; bottom < room_height + floor_spacing; bottom += floor_spacing) {
+    instance_create<draw_backdrop>(room_width / 2.0, bottom);
+    if (snowy)
+      if (draw_snow* snowfall = instance_create<draw_snow>(room_width / 2.0, bottom)) snowfall->xdrift = xdrift;
+  }
+  // About as many snow clumps as the greeble timer would have strewn over
+  // one screen of trail.
+  constexpr int first_groups = 5;
+  for (int group = 0; group < first_groups; ++group) {
+    const int count = random_whole(3, 10);
+    const double band = room_height / static_cast<double>(first_groups);
+    for (int i = 0; i < count; ++i)
+      instance_create<greeble_snow>(random_whole(0, room_width),
+                                    random_whole(static_cast<long long>(group * band),
+                                                 static_cast<long long>((group + 1) * band)));
+  }
+}
 
 void itemspawner::step() {
   player* sled = find_player();

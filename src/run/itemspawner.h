@@ -31,6 +31,10 @@ class itemspawner final : public platform::Instance {
 
   // One pass of the day-night clock; a step runs it while `daynight` is 1.
   void step_daynight();
+
+ private:
+  // Floor, snowfall and snow clumps under the whole screen for the first frame.
+  void lay_first_stretch();
 };
 
 // The run's spawner, or null outside a run.
