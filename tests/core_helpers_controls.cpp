@@ -153,6 +153,48 @@ TEST_F(CoreHelpersControls, HoldDropsToZeroWhenItsConditionFailsOrThePointerLeav
   EXPECT_EQ(hold.counter, 0);
 }
 
+// A hold let go too soon says how it works, at the control, for a second;
+// one that fired, one left by sliding off, and one refused say nothing.
+TEST_F(CoreHelpersControls, AHoldLetGoBeforeItFiresShowsTheHoldHintForASecond) {
+  const platform::Box control{250, 350, 350, 450};
+  const struct {
+    const char* name;
+    int held_frames;
+    double release_y;  // where the finger is when it lifts
+    bool condition;
+    bool hint;
+  } cases[] = {
+      {"a tap", 1, 400, true, true},
+      {"a short hold", 20, 400, true, true},
+      {"a hold that fired", 50, 400, true, false},
+      {"slid off first", 20, 700, true, false},
+      {"refused (no money)", 20, 400, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scoped_room screen;
+    hold_control hold{0, 45};
+    screen.controller->on_draw = [&] { hold.update(control, c.condition); };
+    screen.press(300, 400);
+    screen.frames(c.held_frames);
+    screen.move(300, c.release_y);
+    screen.frame();
+    screen.release();
+    screen.frame();
+    const hold_hint& hint = screen.pointer->hint;
+    EXPECT_EQ(hint.frames > 0, c.hint);
+    if (!c.hint) continue;
+    const platform::Box label = hint.label_box();
+    EXPECT_LE(label.bottom, control.top) << "above the control, not over it";
+    EXPECT_LT(label.left, 300);
+    EXPECT_GT(label.right, 300);
+    screen.frames(hold_hint::shown_frames - 2);
+    EXPECT_GT(hint.frames, 0);
+    screen.frames(2);
+    EXPECT_EQ(hint.frames, 0) << "gone after about a second";
+  }
+}
+
 TEST_F(CoreHelpersControls, HoldWithItsOwnCountingRuleUsesTheSameFiringCheck) {
   hold_control sale{0, 120, hold_fires::passing, hold_after::reset};
   sale.counter = 120;

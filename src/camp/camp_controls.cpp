@@ -126,6 +126,12 @@ platform::Box draw_picture_right(std::string_view role, double right, double bot
   return box;
 }
 
+platform::Box picture_extent(std::string_view role, double scale) {
+  const platform::Sprite* picture = assets::sprite(role);
+  if (!picture) return platform::Box{0, 0, 0, 0};
+  return platform::Box{0, 0, picture->width * scale, picture->height * scale};
+}
+
 platform::Box draw_picture_centred(std::string_view role, double centre_x, double top, double scale, double alpha) {
   const platform::Sprite* picture = assets::sprite(role);
   if (!picture) return platform::Box{centre_x, top, centre_x, top};
@@ -135,15 +141,29 @@ platform::Box draw_picture_centred(std::string_view role, double centre_x, doubl
 
 void camp_sound(std::string_view role, int mode) { sound_play_level(assets::sound(role), global.volume_sfx, mode); }
 
-void draw_start_band(draw_camp& camp, bool grew, std::string_view label, double label_y) {
-  draw_bar(camp.bar, room_width / 2.0, room_height, 90, room_height, camp.holder.counter, camp.holder.maximum, 0.45,
-           0, platform::Color::hex(0xE5E5E5), platform::Color::hex(0xE5E5E5), room_width, 0);
-  if (camp.holder.counter > 0) {
-    camp_text(camp_margin + 3, label_y + 3, label, assets::font_role::menu, platform::c_black);
-    camp_text(camp_margin, label_y, label, assets::font_role::menu);
-  }
-  if (grew && camp.holder.counter > 0) {
-    const double x = static_cast<double>(platform::rng().random_int(0, room_width));
-    spawn_particle_snow(x, camp.bar.filly, 5, 400, 1);
-  }
+namespace {
+// #E5E5E5 at this opacity over the camp's background is about #4D5863:
+// white on it reads at 7 : 1.
+constexpr double start_band_alpha = 0.22;
+
+double start_band_top(const draw_camp& camp) {
+  return room_height - room_height * camp.holder.counter / static_cast<double>(camp.holder.maximum);
+}
+}  // namespace
+
+void draw_start_band(const draw_camp& camp) {
+  if (camp.holder.counter <= 0) return;
+  platform::Gfx* graphics = gfx();
+  if (!graphics) return;
+  graphics->set_color(platform::Color::hex(0xE5E5E5));
+  graphics->set_alpha(start_band_alpha);
+  graphics->draw_rectangle(0, start_band_top(camp), room_width, room_height, false);
+  graphics->set_alpha(1);
+  graphics->set_color(platform::c_white);
+}
+
+void start_band_snow(const draw_camp& camp, bool grew) {
+  if (!grew || camp.holder.counter <= 0) return;
+  const double x = static_cast<double>(platform::rng().random_int(0, room_width));
+  spawn_particle_snow(x, start_band_top(camp), 5, 400, 1);
 }

@@ -63,6 +63,8 @@ bool camp_back_control(draw_camp& camp, std::string_view label);
 // A picture of the role scaled and drawn so that its frame's right edge is
 // at `right` and its bottom at `bottom`. Returns the box it covers.
 platform::Box draw_picture_right(std::string_view role, double right, double bottom, double scale, double alpha);
+// The size of the role's picture at the scale, as a box from (0, 0).
+platform::Box picture_extent(std::string_view role, double scale);
 // The same, centred on `centre_x` with its top at `top`.
 platform::Box draw_picture_centred(std::string_view role, double centre_x, double top, double scale, double alpha);
 
@@ -71,8 +73,10 @@ platform::Box draw_picture_centred(std::string_view role, double centre_x, doubl
 void camp_sound(std::string_view role, int mode);
 
 // The start band of "Play >" and "RACE": 768 px wide, rising from the bottom
-// edge to holder / maximum of the screen's height, with five snow particles
-// thrown at a random place along its top in every frame it grows. The start
-// label (drawn at the left margin at `label_y`) is drawn again over the band,
-// so the finger's target stays readable as the band climbs past it.
-void draw_start_band(draw_camp& camp, bool grew, std::string_view label, double label_y);
+// edge to holder / maximum of the screen's height. It is drawn behind the
+// screen's content, before it, and faint enough that white text over it
+// keeps a contrast above 4.5 : 1, so nothing fades as it climbs.
+void draw_start_band(const draw_camp& camp);
+// Five snow particles at a random place along the band's top, in every frame
+// the hold grew.
+void start_band_snow(const draw_camp& camp, bool grew);

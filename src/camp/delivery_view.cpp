@@ -1,5 +1,6 @@
 #include "camp/delivery_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "camp/camp_controls.h"
@@ -35,22 +36,48 @@ double pointer_y() {
   return input ? input->pointer_y() : 0;
 }
 
-// The check box 10 × 20 px left of the text at the block's middle, the
-// lines, and the destination picture at the right edge level with the
-// block's end. Returns the block's box across the room.
+// Text on the pale shuffle bar and the yellow that fills it: the camp's own
+// navy reads at more than 10 : 1 on both.
+constexpr platform::Color shuffle_text_colour = platform::Color::hex(0x1B2631);
+constexpr platform::Color shuffle_back_colour = platform::Color::hex(0xE9E4BC);
+// The check box: a square a fingertip can see, with a 3 px frame, in the
+// margin left of the block.
+constexpr double check_size = 22;
+constexpr double check_frame = 3;
+
+void draw_check_box(double middle, bool ticked) {
+  platform::Gfx* graphics = platform::services().gfx;
+  if (!graphics) return;
+  const double left = camp_margin - check_size - 4, top = middle - check_size / 2;
+  graphics->set_color(platform::c_white);
+  graphics->set_alpha(1);
+  graphics->draw_rectangle(left, top, left + check_size, top + check_size, false);
+  graphics->set_color(camp_background);
+  if (!ticked) {
+    graphics->draw_rectangle(left + check_frame, top + check_frame, left + check_size - check_frame,
+                             top + check_size - check_frame, false);
+  } else {
+    // A tick in the camp's navy on the white square.
+    graphics->draw_line(left + 5, middle + 1, left + 9, top + check_size - 5, 3);
+    graphics->draw_line(left + 9, top + check_size - 5, left + check_size - 4, top + 5, 3);
+  }
+  graphics->set_color(platform::c_white);
+}
+
+// The right edge of the list's pictures: clear of the Back plate's column, so
+// that nothing of a block ever lies under it, at any scroll.
+double picture_right_edge() { return camp_back_box("Back").left - 12; }
+
+// The check box left of the text at the block's middle, the lines, and the
+// destination picture at the right, level with the block's end. Returns the
+// block's box across the room.
 platform::Box draw_block(int slot, double y, bool ticked) {
   double line_y = y;
   for (const std::string& line : delivery_block_lines(slot))
     line_y = camp_text(camp_margin, line_y, line, font_role::small).bottom;
   const platform::Box block{0, y, static_cast<double>(room_width), line_y};
-
-  if (platform::Gfx* graphics = platform::services().gfx) {
-    const double middle = (block.top + block.bottom) / 2;
-    graphics->set_color(platform::c_white);
-    graphics->set_alpha(1);
-    graphics->draw_rectangle(camp_margin - 22, middle - 10, camp_margin - 12, middle + 10, !ticked);
-  }
-  draw_picture_right(board(slot).villagesprite, room_width - 16, block.bottom, 1.5, 1);
+  draw_check_box((block.top + block.bottom) / 2, ticked);
+  draw_picture_right(board(slot).villagesprite, picture_right_edge(), block.bottom, 1.5, 1);
   return block;
 }
 
@@ -84,6 +111,8 @@ std::string delivery_refusal(int slot) {
 
 void draw_camp_deliv(draw_camp& camp) {
   camp.scroll.scrollable = 1;
+  // The start band lies behind everything the screen draws.
+  draw_start_band(camp);
 
   // Back first, so its tap never reaches a block scrolled beneath it.
   const platform::Input* input = platform::services().input;
@@ -126,11 +155,9 @@ void draw_camp_deliv(draw_camp& camp) {
   camp.note_control("shuffle", shuffle_row);
   const bool shuffle =
       camp.shuffleholder.update(shuffle_row, camp.scroll.scrolling == 0 && global.money_player > draw_camp::shufflecost);
-  camp.shuffleholder.draw(camp.bar, 0, shuffle_middle, 0, room_width, 0.85, 0.2, camp_yellow, camp_yellow,
+  camp.shuffleholder.draw(camp.bar, 0, shuffle_middle, 0, room_width, 1, 1, camp_yellow, shuffle_back_colour,
                           shuffle_bar_thickness, 0);
-  // A dark copy under the label keeps it readable over the yellow fill.
-  camp_text(camp_margin + 2, y + 2, shuffle_text, font_role::menu_item, platform::c_black);
-  camp_text(camp_margin, y, shuffle_text, font_role::menu_item);
+  camp_text(camp_margin, y, shuffle_text, font_role::menu_item, shuffle_text_colour);
   if (shuffle) {
     global.money_player -= draw_camp::shufflecost;
     io_export_money();
@@ -145,7 +172,6 @@ void draw_camp_deliv(draw_camp& camp) {
   const int chosen = global.mission_selected;
   bool can_start = false;
   bool grew = false;
-  double start_label_y = 0;
   if (chosen < 0 || chosen >= race_slot) {
     for (int slot = 0; slot < race_slot; ++slot) {
       const platform::Box block = draw_block(slot, y, false);
@@ -179,8 +205,11 @@ void draw_camp_deliv(draw_camp& camp) {
     } else {
       can_start = true;
       const platform::Box play = camp_text(camp_margin, y, "Play >", font_role::menu);
-      start_label_y = y;
-      draw_picture_right(board(chosen).villagesprite, room_width - 16, play.bottom, 4, 0.9);
+      // The destination at 4x beside "Play >", its top clear of the block
+      // above and its own small picture.
+      const platform::Box extent = picture_extent(board(chosen).villagesprite, 4);
+      const double picture_top = std::max(block.bottom + 24, (play.top + play.bottom - extent.height()) / 2);
+      draw_picture_right(board(chosen).villagesprite, room_width - 16, picture_top + extent.height(), 4, 0.9);
       const platform::Box hold_box = finger_sized(platform::Box{0, play.top, play.right + 64, play.bottom});
       camp.note_control("Play >", hold_box);
       const int before = camp.holder.counter;
@@ -201,6 +230,6 @@ void draw_camp_deliv(draw_camp& camp) {
   // 7. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
 
-  if (can_start) draw_start_band(camp, grew, "Play >", start_label_y);
+  start_band_snow(camp, grew);
   draw_camp_back("Back");
 }

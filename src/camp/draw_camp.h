@@ -77,6 +77,8 @@ class draw_camp final : public platform::Instance {
   int oldog = 0;
 
   int lowlife = 0;  // repair line blink, frames; yellow while below 0
+  // Top of the home screen's "more below" fade in the last frame, px; -1 none.
+  double more_below_top = -1;
   int init_realcamp = 0;
   // The explorable camp's objects (runtime ids, 0 for a part that was not
   // made), in the order of `realcamp_placements`.

@@ -1,6 +1,8 @@
 #include "camp/home_view.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assets/registry.h"
 #include "camp/camp_controls.h"
@@ -36,10 +38,12 @@ constexpr double refill_row_height = 164;
 // back from a run looks for them: top margin, gap under the money, gap
 // between two entries, and how far a description tucks up into the room
 // its entry's font leaves under the letters, px.
-constexpr double home_top = 16;
+constexpr double home_top = 4;
 constexpr double money_gap = 16;
-constexpr double entry_gap = 20;
+constexpr double entry_gap = 12;
 constexpr double description_tuck = 4;
+// The fade above the first item the bottom edge would cut, px.
+constexpr double more_below_fade = 40;
 
 struct home_entry {
   const char* label;
@@ -129,12 +133,13 @@ void draw_refill_offer(draw_camp& camp, double y) {
 }
 
 // "Race Menu >" on a race day, else the link to the schedule; returns the
-// y of the break line under it.
-double draw_race_entry(draw_camp& camp, double y) {
+// y of the break line under it, and the box of what it drew in `drawn`.
+double draw_race_entry(draw_camp& camp, double y, platform::Box& drawn) {
   if (raceday == 1) {
     const platform::Box label = camp_text(camp_margin, y, "Race Menu >", font_role::menu);
     const platform::Box row = finger_sized(platform::Box{0, label.top, static_cast<double>(room_width), label.bottom});
     camp.note_control("Race Menu >", row);
+    drawn = label;
     if (tap_control(row, &camp.scroll)) {
       outline_tapped(row);
       camp_sound(sound_menu_tap, 1);
@@ -147,6 +152,7 @@ double draw_race_entry(draw_camp& camp, double y) {
       camp_text(camp_margin, y, "No Race today. Tap to see Race schdeule online!", font_role::small);
   const platform::Box row = finger_sized(platform::Box{0, label.top, static_cast<double>(room_width), label.bottom});
   camp.note_control("race_schedule", row);
+  drawn = label;
   if (tap_control(row, &camp.scroll)) {
     outline_tapped(row);
     camp_sound(sound_menu_tap, 1);
@@ -157,12 +163,49 @@ double draw_race_entry(draw_camp& camp, double y) {
   return y + spacing_standard;
 }
 
+// The page goes on below the bottom edge: from just above the first item the
+// edge would cut, the screen fades into the background and a chevron points
+// down, so nothing stands there cut in half and a new player sees there is
+// more to scroll to. Gone once that item is in view.
+// Returns the fade's top.
+double draw_more_below(double cut_item_top) {
+  const double top = std::max(cut_item_top - more_below_fade, room_height - 3 * more_below_fade);
+  platform::Gfx* graphics = platform::services().gfx;
+  if (!graphics) return top;
+  constexpr int steps = 10;
+  graphics->set_color(camp_background);
+  for (int step = 0; step < steps; ++step) {
+    graphics->set_alpha((step + 1) / static_cast<double>(steps));
+    graphics->draw_rectangle(0, top + step * more_below_fade / steps, room_width,
+                             top + (step + 1) * more_below_fade / steps, false);
+  }
+  graphics->set_alpha(1);
+  graphics->draw_rectangle(0, top + more_below_fade, room_width, room_height, false);
+  graphics->set_color(platform::c_white);
+  const double centre = room_width / 2.0, tip = room_height - 24;
+  graphics->draw_line(centre - 28, tip - 22, centre, tip, 6);
+  graphics->draw_line(centre, tip, centre + 28, tip - 22, 6);
+  return top;
+}
+
+// A tap on the fade scrolls the hidden item up into view, and nothing under
+// the fade sees that tap.
+void scroll_on_more_below(draw_camp& camp) {
+  if (camp.more_below_top < 0) return;
+  const platform::Box strip{0, camp.more_below_top, static_cast<double>(room_width), static_cast<double>(room_height)};
+  if (!tap_control(strip, &camp.scroll)) return;
+  camp.scroll.originy -= camp.more_below_top - spacing_mega;
+  camp_sound(sound_menu_tap, 1);
+  clear_pending_input();
+}
+
 }  // namespace
 
 bool refill_offer_shown() { return !feeding_time_come() && global.food_player < 30; }
 
 void draw_camp_home(draw_camp& camp) {
   camp.scroll.scrollable = 1;
+  scroll_on_more_below(camp);
   double y = camp.scroll.originy + home_top;
 
   // 1. Title, money, break.
@@ -186,7 +229,10 @@ void draw_camp_home(draw_camp& camp) {
   // 4 and 5. Repairs, then the food 152 px below the repair row either way.
   const double repair_row = y;
   draw_repair_line(camp, repair_row);
+  // The items below, in order, for the fade at the foot of the first screen.
+  std::vector<platform::Box> lower_items;
   y = draw_food_lines(camp, repair_row + 152);
+  lower_items.push_back({0, repair_row + 152, static_cast<double>(room_width), y});
   // Food brought in above the store (from the trail or the store) is trimmed here.
   if (global.food_player > global.food_player_max) global.food_player = global.food_player_max;
   y += 32;
@@ -194,20 +240,31 @@ void draw_camp_home(draw_camp& camp) {
   // 6. The refill offer while the dogs must wait and food runs low.
   if (refill_offer_shown()) {
     draw_refill_offer(camp, y);
+    lower_items.push_back({0, y, static_cast<double>(room_width), y + refill_row_height});
     y += refill_row_height;
     divider(y);
-    y += 8 + 32;
+    y += spacing_large;
   } else {
     camp.refillholder.counter = 0;
   }
 
   // 7. The race.
-  y = draw_race_entry(camp, y);
+  platform::Box race_entry{};
+  y = draw_race_entry(camp, y, race_entry);
+  lower_items.push_back(race_entry);
   divider(y);
   y += 8;
 
   // 8. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
+  camp.more_below_top = -1;
+  for (const platform::Box& item : lower_items)
+    if (item.bottom > room_height) {
+      camp.more_below_top = draw_more_below(item.top);
+      camp.note_control("more below", {0, camp.more_below_top, static_cast<double>(room_width),
+                                       static_cast<double>(room_height)});
+      break;
+    }
 
   // 9. Back leaves the camp for the very start of the game.
   const platform::Input* input = platform::services().input;

@@ -51,6 +51,8 @@ std::string race_refusal() {
 
 void draw_camp_race(draw_camp& camp) {
   camp.scroll.scrollable = 1;
+  // The start band lies behind everything the screen draws.
+  draw_start_band(camp);
 
   const platform::Input* input = platform::services().input;
   camp.note_control("back", camp_back_box("Back Home"));
@@ -71,7 +73,6 @@ void draw_camp_race(draw_camp& camp) {
 
   const bool open = raceday == 1 && global.raced_player == 0;
   bool can_start = false, grew = false;
-  double start_label_y = 0;
   if (open) {
     // 2. The race's title at the left and its picture centred under it: a
     // title of two lines would run into a picture at its own height.
@@ -112,7 +113,6 @@ void draw_camp_race(draw_camp& camp) {
     } else {
       can_start = true;
       const platform::Box label = camp_text(camp_margin, y, "RACE", font_role::menu);
-      start_label_y = y;
       const platform::Box hold_box = finger_sized(platform::Box{0, label.top, label.right + 64, label.bottom});
       camp.note_control("RACE", hold_box);
       const int before = camp.holder.counter;
@@ -139,6 +139,6 @@ void draw_camp_race(draw_camp& camp) {
   // 7. The start line can always be scrolled clear of "Back Home".
   camp.scroll.scrollbar_boty = y + 128;
 
-  if (can_start) draw_start_band(camp, grew, "RACE", start_label_y);
+  start_band_snow(camp, grew);
   draw_camp_back("Back Home");
 }

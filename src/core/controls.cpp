@@ -1,6 +1,7 @@
 #include "core/controls.h"
 
 #include "core/cursor.h"
+#include "core/hold_hint.h"
 #include "core/room.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -33,11 +34,19 @@ void clear_pending_input() {
 }
 
 bool hold_control::update(const platform::Box& rect, bool condition) {
-  if (condition && cursor_overlaps(rect))
+  const bool on_it = condition && cursor_overlaps(rect);
+  if (on_it)
     ++counter;
   else
     counter = 0;
-  return check();
+  const bool fired = check();
+  // A touch that ends here before the hold fired was most likely meant as a
+  // tap: say how the control works.
+  const platform::Input* input = platform::services().input;
+  if (input && input->pointer_pressed()) fired_in_touch = false;
+  if (fired) fired_in_touch = true;
+  if (on_it && !fired_in_touch && input && input->pointer_released()) show_hold_hint(rect);
+  return fired;
 }
 
 bool hold_control::check() {

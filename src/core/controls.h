@@ -47,11 +47,13 @@ struct hold_control {
   int maximum = 45;
   hold_fires comparison = hold_fires::passing;
   hold_after after_firing = hold_after::reset;
+  bool fired_in_touch = false;  // the current touch already fired it: no hint on its release
 
   // Once per frame: the counter grows by 1 while the cursor overlaps the
   // rectangle and `condition` holds (no scroll drag, enough money, the touch
   // held down, as the screen's rule says), and drops to 0 otherwise. True in
-  // the frame the action fires.
+  // the frame the action fires. A touch released on it before it fired shows
+  // the cursor's "Hold to confirm" hint.
   bool update(const platform::Box& rect, bool condition = true);
   // For holds with a counting rule of their own: the caller has moved
   // `counter`; this applies the comparison and the after-firing rule.

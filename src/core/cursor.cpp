@@ -45,10 +45,12 @@ void cursor::step() {
   }
   // Stops at 0 rather than counting down for ever; below 1 is all that matters.
   if (glerp > 0) --glerp;
+  hint.step();
 }
 
 void cursor::draw() {
-  // Nothing to see in play; developer mode shows the box that controls test.
+  hint.draw();
+  // Nothing else to see in play; developer mode shows the box that controls test.
   if (global.dev_mode != 1) return;
   platform::Gfx* gfx = platform::services().gfx;
   if (!gfx) return;
@@ -59,7 +61,10 @@ void cursor::draw() {
   gfx->set_color(previous);
 }
 
-void cursor::dump_state(nlohmann::json& out) const { out["glerp"] = glerp; }
+void cursor::dump_state(nlohmann::json& out) const {
+  out["glerp"] = glerp;
+  hint.dump(out);
+}
 
 cursor* cursor_instance() {
   const platform::Runtime* runtime = platform::services().runtime;

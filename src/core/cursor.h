@@ -7,6 +7,7 @@
 // never the raw pointer.
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/hold_hint.h"
 #include "platform/geometry.h"
 #include "platform/instance.h"
 
@@ -27,6 +28,7 @@ class cursor : public platform::Instance {
   const char* kind_name() const override { return "cursor"; }
 
   int glerp = 0;  // linger counter, steps; 0 once parked
+  hold_hint hint;  // "Hold to confirm" after a hold let go too soon
 };
 
 // The room's cursor, or null in a room without one.
