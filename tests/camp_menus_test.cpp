@@ -2,6 +2,10 @@
 // line's refusals, the 45-frame start hold and the hand-over to the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "camp/draw_camp.h"
 #include "camp/race_view.h"
 #include "camp_support.h"
+#include "core/room.h"
 #include "missions/race_calendar.h"
 #include "run/carriers.h"
 
@@ -27,6 +32,68 @@ class CampDelivery : public camp_room {
   }
   const mission_record& slot(int index) { return global.mission_array[static_cast<std::size_t>(index)]; }
 };
+
+// The contrast of a text drawn in a region of the frame, read off its pixels:
+// the region's commonest colour is the ground, the pixel farthest from it in
+// luminance is the ink (the core of a glyph), and the ratio is WCAG's.
+double relative_luminance(std::uint32_t argb) {
+  const auto channel = [](std::uint32_t value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+double text_contrast(const std::vector<std::uint32_t>& pixels, const platform::Box& region) {
+  std::map<std::uint32_t, int> counts;
+  for (int y = static_cast<int>(region.top); y < static_cast<int>(region.bottom); ++y)
+    for (int x = static_cast<int>(region.left); x < static_cast<int>(region.right); ++x)
+      ++counts[pixels[static_cast<std::size_t>(y) * room_width + static_cast<std::size_t>(x)] & 0xFFFFFF];
+  if (counts.empty()) return 0;
+  const auto ground = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  const double ground_l = relative_luminance(ground->first);
+  double ink_l = ground_l;
+  for (const auto& [colour, count] : counts)
+    if (std::abs(relative_luminance(colour) - ground_l) > std::abs(ink_l - ground_l)) ink_l = relative_luminance(colour);
+  return (std::max(ink_l, ground_l) + 0.05) / (std::min(ink_l, ground_l) + 0.05);
+}
+
+// Every text of the delivery screen reads at 4.5 : 1 or better against what
+// lies behind it: the list, the shuffle bar empty and half full (the navy
+// label on the pale bar and on the yellow fill), and the chosen delivery with
+// its start band risen past the text.
+TEST_F(CampDelivery, EveryTextReadsAtFourAndAHalfToOneOverWhatLiesBehindIt) {
+  ASSERT_NE(gfx_, nullptr);
+  open_delivery_screen();
+  frame();
+  std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+  for (int index = 0; index < race_slot; ++index) {
+    SCOPED_TRACE(index);
+    const platform::Box row = *controls().find("delivery " + std::to_string(index));
+    if (row.bottom > room_height) continue;
+    EXPECT_GE(text_contrast(pixels, {32, row.top + 16, 400, row.bottom - 16}), 4.5);
+  }
+  const platform::Box shuffle = *controls().find("shuffle");
+  const double middle = (shuffle.top + shuffle.bottom) / 2;
+  EXPECT_GE(text_contrast(pixels, {32, middle - 20, 600, middle + 20}), 4.5) << "on the empty bar";
+  global.money_player = 1000;
+  press_on("shuffle", 60);
+  pixels = gfx_->read_pixels();
+  EXPECT_GE(text_contrast(pixels, {32, middle - 20, 360, middle + 20}), 4.5) << "on the yellow fill";
+  EXPECT_GE(text_contrast(pixels, {420, middle - 20, 600, middle + 20}), 4.5) << "on the rest of the bar";
+  lift();
+  frames(5);
+
+  tap("delivery 1");
+  press_on("Play >", 40);  // the band stands far above the chosen block
+  ASSERT_EQ(runtime.room(), "camp");
+  pixels = gfx_->read_pixels();
+  const platform::Box block = *controls().find("delivery 1");
+  const platform::Box play = *controls().find("Play >");
+  EXPECT_GE(text_contrast(pixels, {32, block.top + 16, 400, block.bottom - 16}), 4.5) << "the block over the band";
+  EXPECT_GE(text_contrast(pixels, {32, play.top + 10, 200, play.bottom - 10}), 4.5) << "\"Play >\" over the band";
+}
 
 TEST_F(CampDelivery, ATapChoosesADeliveryAndASecondTapPutsItBack) {
   open_delivery_screen();
