@@ -24,6 +24,7 @@
 #include <string>
 
 #include "headless_run.h"
+#include "test_support.h"
 
 namespace {
 
@@ -44,11 +45,23 @@ struct box {
   long centre_y() const { return std::lround((top + bottom) / 2); }
 };
 
-bool has_control(const json& state, const std::string& screen, const std::string& name) {
-  return state.contains(screen) && state[screen]["controls"].contains(name);
+// Controls are named by the text they show; a name may be given by the start
+// of that text when the rest changes (a price).
+std::string full_name(const json& state, const std::string& screen, const std::string& name) {
+  if (!state.contains(screen)) return name;
+  const json& controls = state[screen]["controls"];
+  if (controls.contains(name)) return name;
+  for (const auto& [key, value] : controls.items())
+    if (key.rfind(name, 0) == 0) return key;
+  return name;
 }
 
-box control_box(const json& state, const std::string& screen, const std::string& name) {
+bool has_control(const json& state, const std::string& screen, const std::string& name) {
+  return state.contains(screen) && state[screen]["controls"].contains(full_name(state, screen, name));
+}
+
+box control_box(const json& state, const std::string& screen, const std::string& given) {
+  const std::string name = full_name(state, screen, given);
   if (!has_control(state, screen, name)) {
     ADD_FAILURE() << "no control \"" << name << "\" on " << screen << " in room " << state.value("room", "?") << ": "
                   << (state.contains(screen) ? state[screen]["controls"].dump() : "no controller");
@@ -224,6 +237,14 @@ int shortest_safe_delivery(const json& board) {
   return best;
 }
 
+// A delivery's entry in the list: its title, told apart from an earlier one
+// of the same title by " (2)".
+std::string delivery_name(const json& board, int slot) {
+  std::vector<std::string> titles;
+  for (int other = 0; other < 5; ++other) titles.push_back(board[other]["mission_title"].get<std::string>());
+  return test_support::noted_name(titles, static_cast<std::size_t>(slot));
+}
+
 bool same_board(const json& before, const json& after) {
   for (int slot = 0; slot < 5; ++slot)
     if (before[slot]["mission_reward"] != after[slot]["mission_reward"]) return false;
@@ -243,20 +264,20 @@ TEST_F(CampDay, ATuesdayFeedRepairDeliverToTheReportAndHome) {
   const double now = home["time_current"];
   EXPECT_EQ(home["draw_camp"]["raceday"], 0);
   EXPECT_FALSE(has_control(home, "draw_camp", "Race Menu >"));
-  EXPECT_TRUE(has_control(home, "draw_camp", "race_schedule"));
+  EXPECT_TRUE(has_control(home, "draw_camp", "No Race today."));
   // No race today clears the mark, and the file learns it at once.
   EXPECT_EQ(home["raced_player"], 0);
   EXPECT_EQ(saved_raced(), 0);
   // 1 of 4 is a quarter: the repair line blinks.
   EXPECT_LT(home["draw_camp"]["lowlife"].get<int>(), 0);
   // The feeding prompt is on the first screen, not below it.
-  EXPECT_LE(control_box(home, "draw_camp", "feed").bottom, 1366);
+  EXPECT_LE(control_box(home, "draw_camp", "Tap here to Feed Dogs!").bottom, 1366);
 
   // Feed: 20 + 39, the clock three hours on, two reminders.
-  json fed = tap(home, "draw_camp", "feed");
+  json fed = tap(home, "draw_camp", "Tap here to Feed Dogs!");
   EXPECT_EQ(fed["food_player"], 20 + feeding_65);
-  EXPECT_FALSE(has_control(fed, "draw_camp", "feed")) << "three hours to wait";
-  EXPECT_FALSE(has_control(fed, "draw_camp", "refill")) << "59 is not below 30";
+  EXPECT_FALSE(has_control(fed, "draw_camp", "Tap here to Feed Dogs!")) << "three hours to wait";
+  EXPECT_FALSE(has_control(fed, "draw_camp", "Refill All Food")) << "59 is not below 30";
   EXPECT_EQ(saved_food(), 20 + feeding_65);
   EXPECT_NEAR(saved_lastfeed(), now, 1);
   EXPECT_EQ(saved_nextfeed(), saved_lastfeed() + 10800);
@@ -266,8 +287,8 @@ TEST_F(CampDay, ATuesdayFeedRepairDeliverToTheReportAndHome) {
   const int repair_cost = fed["draw_camp"]["repair_cost"];
   EXPECT_GE(repair_cost, 200);
   EXPECT_LE(repair_cost, 350);
-  json repaired = tap(fed, "draw_camp", "repair");
-  repaired = tap(repaired, "draw_camp", "repair");
+  json repaired = tap(fed, "draw_camp", "Repair Sled");
+  repaired = tap(repaired, "draw_camp", "Repair Sled");
   EXPECT_EQ(repaired["durability_player"], 3);
   EXPECT_EQ(saved_durability(), 3);
   EXPECT_EQ(saved_money(), 1000 - 2 * repair_cost);
@@ -278,7 +299,7 @@ TEST_F(CampDay, ATuesdayFeedRepairDeliverToTheReportAndHome) {
   const json board = deliveries["mission_array"];
   const int slot = shortest_safe_delivery(board);
   ASSERT_GE(slot, 0) << "no delivery without ice holes on this board; pick another --seed";
-  const std::string block = "delivery " + std::to_string(slot);
+  const std::string block = delivery_name(board, slot);
   json chosen = tap(reach(deliveries, "draw_camp", block), "draw_camp", block);
   ASSERT_EQ(chosen["mission_selected"], slot);
   chosen = reach(chosen, "draw_camp", "Play >");
@@ -328,20 +349,20 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   ASSERT_EQ(home["room"], "camp");
   EXPECT_EQ(home["draw_camp"]["raceday"], 1);
   EXPECT_TRUE(has_control(home, "draw_camp", "Race Menu >"));
-  EXPECT_FALSE(has_control(home, "draw_camp", "race_schedule"));
+  EXPECT_FALSE(has_control(home, "draw_camp", "No Race today."));
   EXPECT_EQ(home["mission_array"][5]["mission_title"], "Weekly Race");
 
-  json fed = tap(home, "draw_camp", "feed");
+  json fed = tap(home, "draw_camp", "Tap here to Feed Dogs!");
   EXPECT_EQ(fed["food_player"], 65) << "40 + 39 stops at the store's 65";
   EXPECT_EQ(saved_food(), 65);
   const int morning_repair = fed["draw_camp"]["repair_cost"];
-  const json repaired = tap(fed, "draw_camp", "repair");
+  const json repaired = tap(fed, "draw_camp", "Repair Sled");
   EXPECT_EQ(saved_durability(), 3);
   EXPECT_EQ(saved_money(), 2000 - morning_repair);
 
   json deliveries = tap(repaired, "draw_camp", "Start Delivery >");
   const json board = deliveries["mission_array"];
-  json chosen = tap(deliveries, "draw_camp", "delivery 0");
+  json chosen = tap(deliveries, "draw_camp", delivery_name(board, 0));
   ASSERT_EQ(chosen["mission_selected"], 0);
   const json departed = hold(reach(chosen, "draw_camp", "Play >"), "draw_camp", "Play >", 50);
   ASSERT_EQ(departed["room"], "gameplay");
@@ -352,8 +373,8 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   const json crashed = run_until_the_room_changes(false, board[0]["mission_distance"].get<double>());
   ASSERT_EQ(crashed["room"], "dead");
   EXPECT_EQ(crashed["draw_dead"]["death"], "broken");
-  EXPECT_FALSE(has_control(crashed, "draw_dead", "repair")) << "no kits";
-  const json evacuated = hold(crashed, "draw_dead", "evac", 60);
+  EXPECT_FALSE(has_control(crashed, "draw_dead", "Use Repair Kit")) << "no kits";
+  const json evacuated = hold(crashed, "draw_dead", "Evac to Camp", 60);
   ASSERT_EQ(evacuated["room"], "camp");
   EXPECT_EQ(evacuated["mission_selected"], -1);
   EXPECT_EQ(evacuated["draw_camp"]["raceday"], 1) << "the race is still open";
@@ -368,7 +389,7 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   begin_visit("2026-12-26T10:30:00");
   home = probe();
   EXPECT_EQ(home["durability_player"], 0);
-  EXPECT_FALSE(has_control(home, "draw_camp", "feed")) << "fed this morning";
+  EXPECT_FALSE(has_control(home, "draw_camp", "Tap here to Feed Dogs!")) << "fed this morning";
   json race = tap(reach(home, "draw_camp", "Race Menu >"), "draw_camp", "Race Menu >");
   ASSERT_EQ(race["draw_camp"]["menu_state"], "race");
   EXPECT_FALSE(has_control(race, "draw_camp", "RACE")) << "Fix your sled before trying to race!";
@@ -376,10 +397,10 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   const int rivals = race["draw_camp"]["race_participants"];
   EXPECT_GE(rivals, 3);
   EXPECT_LE(rivals, 5);
-  home = tap(race, "draw_camp", "back");
+  home = tap(race, "draw_camp", "Back Home");
   ASSERT_EQ(home["draw_camp"]["menu_state"], "main");
   const int afternoon_repair = home["draw_camp"]["repair_cost"];
-  home = tap(home, "draw_camp", "repair");
+  home = tap(home, "draw_camp", "Repair Sled");
   EXPECT_EQ(saved_durability(), 1);
   const double money_at_entry = money_after_evacuation - afternoon_repair;
   EXPECT_EQ(saved_money(), money_at_entry);
@@ -399,13 +420,13 @@ TEST_F(CampDay, ASaturdayCrashAndEvacuationThenTheWeeklyRaceRefusedEnteredAndScr
   const json scratched = run_until_the_room_changes(false, weekly["mission_distance"].get<double>());
   ASSERT_EQ(scratched["room"], "dead");
   EXPECT_EQ(scratched["draw_dead"]["death"], "scratch");
-  EXPECT_FALSE(has_control(scratched, "draw_dead", "evac"));
-  EXPECT_FALSE(has_control(scratched, "draw_dead", "repair"));
-  const json after = hold(scratched, "draw_dead", "scratch", 60);
+  EXPECT_FALSE(has_control(scratched, "draw_dead", "Evac to Camp"));
+  EXPECT_FALSE(has_control(scratched, "draw_dead", "Use Repair Kit"));
+  const json after = hold(scratched, "draw_dead", "Scratch out", 60);
   ASSERT_EQ(after["room"], "camp");
   EXPECT_EQ(after["draw_camp"]["raceday"], 0) << "the day's race has been run";
   EXPECT_FALSE(has_control(after, "draw_camp", "Race Menu >"));
-  EXPECT_TRUE(has_control(after, "draw_camp", "race_schedule"));
+  EXPECT_TRUE(has_control(after, "draw_camp", "No Race today."));
   EXPECT_EQ(saved_money(), money_at_entry - weekly["mission_entryfee"].get<double>());
   EXPECT_EQ(saved_food(), food_left - weekly["mission_food"].get<int>());
   EXPECT_EQ(saved_raced(), 1);

@@ -31,6 +31,14 @@ class CampDelivery : public camp_room {
     ASSERT_EQ(camp().menu_state, "deliv");
   }
   const mission_record& slot(int index) { return global.mission_array[static_cast<std::size_t>(index)]; }
+  // A delivery's control in the list, and alone once chosen: its title.
+  std::string delivery(int index) {
+    std::vector<std::string> titles;
+    for (int other = 0; other < race_slot; ++other) titles.push_back(slot(other).mission_title);
+    return test_support::noted_name(titles, static_cast<std::size_t>(index));
+  }
+  std::string chosen(int index) { return slot(index).mission_title; }
+  static constexpr const char* shuffle = "Generate New Deliveries: $200";
 };
 
 // The contrast of a text drawn in a region of the frame, read off its pixels:
@@ -70,26 +78,26 @@ TEST_F(CampDelivery, EveryTextReadsAtFourAndAHalfToOneOverWhatLiesBehindIt) {
   std::vector<std::uint32_t> pixels = gfx_->read_pixels();
   for (int index = 0; index < race_slot; ++index) {
     SCOPED_TRACE(index);
-    const platform::Box row = *controls().find("delivery " + std::to_string(index));
+    const platform::Box row = *controls().find(delivery(index));
     if (row.bottom > room_height) continue;
     EXPECT_GE(text_contrast(pixels, {32, row.top + 16, 400, row.bottom - 16}), 4.5);
   }
-  const platform::Box shuffle = *controls().find("shuffle");
-  const double middle = (shuffle.top + shuffle.bottom) / 2;
+  const platform::Box shuffle_row = *controls().find(shuffle);
+  const double middle = (shuffle_row.top + shuffle_row.bottom) / 2;
   EXPECT_GE(text_contrast(pixels, {32, middle - 20, 600, middle + 20}), 4.5) << "on the empty bar";
   global.money_player = 1000;
-  press_on("shuffle", 60);
+  press_on(shuffle, 60);
   pixels = gfx_->read_pixels();
   EXPECT_GE(text_contrast(pixels, {32, middle - 20, 360, middle + 20}), 4.5) << "on the yellow fill";
   EXPECT_GE(text_contrast(pixels, {420, middle - 20, 600, middle + 20}), 4.5) << "on the rest of the bar";
   lift();
   frames(5);
 
-  tap("delivery 1");
+  tap(delivery(1));
   press_on("Play >", 40);  // the band stands far above the chosen block
   ASSERT_EQ(runtime.room(), "camp");
   pixels = gfx_->read_pixels();
-  const platform::Box block = *controls().find("delivery 1");
+  const platform::Box block = *controls().find(chosen(1));
   const platform::Box play = *controls().find("Play >");
   EXPECT_GE(text_contrast(pixels, {32, block.top + 16, 400, block.bottom - 16}), 4.5) << "the block over the band";
   EXPECT_GE(text_contrast(pixels, {32, play.top + 10, 200, play.bottom - 10}), 4.5) << "\"Play >\" over the band";
@@ -97,22 +105,23 @@ TEST_F(CampDelivery, EveryTextReadsAtFourAndAHalfToOneOverWhatLiesBehindIt) {
 
 TEST_F(CampDelivery, ATapChoosesADeliveryAndASecondTapPutsItBack) {
   open_delivery_screen();
-  for (int index = 0; index < race_slot; ++index) EXPECT_TRUE(has_control("delivery " + std::to_string(index)));
+  for (int index = 0; index < race_slot; ++index) EXPECT_TRUE(has_control(delivery(index)));
   EXPECT_FALSE(has_control("Play >"));
 
-  tap("delivery 3");
+  tap(delivery(3));
   EXPECT_EQ(global.mission_selected, 3);
-  EXPECT_TRUE(has_control("delivery 3"));
-  EXPECT_FALSE(has_control("delivery 0"));
+  EXPECT_TRUE(has_control(chosen(3)));
+  for (int other : {0, 1, 2, 4})
+    if (chosen(other) != chosen(3)) EXPECT_FALSE(has_control(chosen(other))) << "only the chosen one stays";
   EXPECT_TRUE(has_control("Play >"));
 
-  tap("delivery 3");
+  tap(chosen(3));
   EXPECT_EQ(global.mission_selected, -1);
-  EXPECT_TRUE(has_control("delivery 0"));
+  EXPECT_TRUE(has_control(delivery(0)));
 
-  tap("delivery 1");
+  tap(delivery(1));
   drag_up(120);
-  tap("back");
+  tap("Back");
   EXPECT_EQ(camp().menu_state, "main");
   EXPECT_EQ(global.mission_selected, -1) << "Back always puts the choice back";
   EXPECT_EQ(camp().scroll.originy, 0);
@@ -120,7 +129,7 @@ TEST_F(CampDelivery, ATapChoosesADeliveryAndASecondTapPutsItBack) {
 
 TEST_F(CampDelivery, TheBackKeyLeavesTooAndTheNextScreenDoesNotSeeIt) {
   open_delivery_screen();
-  tap("delivery 0");
+  tap(delivery(0));
   back_key();
   EXPECT_EQ(camp().menu_state, "main");
   EXPECT_EQ(global.mission_selected, -1);
@@ -146,7 +155,7 @@ TEST_F(CampDelivery, TheStartLineRefusesABrokenSledAndTooLittleFoodButNotExactly
     reset_game_state();
     global.durability_player = test.durability;
     open_delivery_screen();
-    tap("delivery 2");
+    tap(delivery(2));
     global.food_player = slot(2).mission_food + test.food_against_need;
     frame();
     EXPECT_EQ(delivery_refusal(2), test.refusal);
@@ -156,7 +165,7 @@ TEST_F(CampDelivery, TheStartLineRefusesABrokenSledAndTooLittleFoodButNotExactly
 
 TEST_F(CampDelivery, HoldingPlayStartsTheRunOnItsFortySixthFrameWithTheFoodTaken) {
   open_delivery_screen();
-  tap("delivery 4");
+  tap(delivery(4));
   const int need = slot(4).mission_food;
   global.food_player = need;  // exactly enough
   frame();
@@ -179,7 +188,7 @@ TEST_F(CampDelivery, HoldingPlayStartsTheRunOnItsFortySixthFrameWithTheFoodTaken
 
 TEST_F(CampDelivery, LettingGoOfPlayEarlyStartsNothingAndTheBandFalls) {
   open_delivery_screen();
-  tap("delivery 0");
+  tap(delivery(0));
   press_on("Play >", 30);
   lift();  // the cursor lingers for the release frame and three more
   EXPECT_EQ(camp().holder.counter, 31);
@@ -196,9 +205,9 @@ TEST_F(CampDelivery, LettingGoOfPlayEarlyStartsNothingAndTheBandFalls) {
 TEST_F(CampDelivery, ANewBoardCostsTwoHundredAndNeedsMoreThanThatAndKeepsTheChosenSlot) {
   global.money_player = 200;
   open_delivery_screen();
-  tap("delivery 2");
+  tap(delivery(2));
   const double old_cargo_pay = slot(2).mission_cargoreward;
-  press_on("shuffle", 150);
+  press_on(shuffle, 150);
   lift();
   EXPECT_EQ(camp().shuffleholder.counter, 0);
   EXPECT_EQ(global.money_player, 200);
@@ -206,7 +215,7 @@ TEST_F(CampDelivery, ANewBoardCostsTwoHundredAndNeedsMoreThanThatAndKeepsTheChos
 
   global.money_player = 201;
   frames(5);
-  press_on("shuffle", 120);
+  press_on(shuffle, 120);
   EXPECT_EQ(global.money_player, 201);
   frame();
   EXPECT_EQ(global.money_player, 1);
@@ -276,7 +285,7 @@ TEST_F(CampRace, MoneyExactlyTheEntryFeeEntersTheRaceOnceForTheDay) {
   input.touch_release(0);
   open_camp(saturday);
   EXPECT_EQ(raceday, 0) << "no second race the same day";
-  EXPECT_TRUE(has_control("race_schedule"));
+  EXPECT_TRUE(has_control("No Race today. Tap to see Race schdeule online!"));
 }
 
 struct refusal_case {
@@ -311,7 +320,7 @@ TEST_F(CampRace, BackHomeClosesTheRaceScreen) {
   open_race_screen();
   camp().infocard_id = 7;
   camp().onteam = 1;
-  tap("back");
+  tap("Back Home");
   EXPECT_EQ(camp().menu_state, "main");
   EXPECT_EQ(camp().infocard_id, -1);
   EXPECT_EQ(camp().onteam, 0);

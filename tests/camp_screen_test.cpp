@@ -79,8 +79,8 @@ struct race_day_case {
 TEST_F(CampSetup, RaceDaysOfferOneRaceAndTheFirstDayWithoutOneOpensTheNext) {
   const race_day_case cases[] = {
       {"open Saturday", saturday, 0, 1, 0, "0", "Race Menu >"},
-      {"Saturday already raced", saturday, 1, 0, 1, "1", "race_schedule"},
-      {"Tuesday clears the mark and saves it", tuesday, 1, 0, 0, "0", "race_schedule"},
+      {"Saturday already raced", saturday, 1, 0, 1, "1", "No Race today. Tap to see Race schdeule online!"},
+      {"Tuesday clears the mark and saves it", tuesday, 1, 0, 0, "0", "No Race today. Tap to see Race schdeule online!"},
   };
   for (const race_day_case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -105,7 +105,7 @@ TEST_F(CampSetup, RaceDaysOfferOneRaceAndTheFirstDayWithoutOneOpensTheNext) {
 TEST_F(CampSetup, TheNoRaceLinkOpensTheScheduleAndTheRaceEntryOpensTheRace) {
   open_camp(tuesday);
   drag_up(600);
-  tap("race_schedule");
+  tap("No Race today. Tap to see Race schdeule online!");
   ASSERT_EQ(browser.opened().size(), 1u);
   EXPECT_EQ(browser.opened()[0], "https://races.example/schedule");
   EXPECT_EQ(camp().menu_state, "main");
@@ -197,15 +197,15 @@ TEST_F(CampHome, RepairingChargesEveryTapEvenIntoDebtAndStopsAtTheMaximum) {
   global.money_player = 100;
   open_camp(tuesday);
   const int price = camp().repair_cost;
-  tap("repair");
+  tap(repair_line_text(camp().repair_cost));
   EXPECT_EQ(global.durability_player, 3);
   EXPECT_EQ(global.money_player, 100 - price);
   EXPECT_EQ(files.get("item1.txt"), std::to_string(100 - price));
   EXPECT_EQ(player_line(1), "3");
-  tap("repair");
+  tap(repair_line_text(camp().repair_cost));
   EXPECT_EQ(global.durability_player, 4);
   EXPECT_EQ(global.money_player, 100 - 2 * price);
-  EXPECT_FALSE(has_control("repair"));
+  EXPECT_FALSE(has_control(repair_line_text(camp().repair_cost)));
 }
 
 TEST_F(CampHome, TheRepairLineBlinksAtAQuarterOfTheMaximumAndNotAboveIt) {
@@ -226,7 +226,7 @@ TEST_F(CampHome, TheRepairLineBlinksAtAQuarterOfTheMaximumAndNotAboveIt) {
 
   // The line's colour in the picture: yellow while below 0, white after the turn.
   const auto yellow_in_row = [&] {
-    const platform::Box row = *camp().control("repair");
+    const platform::Box row = *camp().control(repair_line_text(camp().repair_cost));
     const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
     for (int y = static_cast<int>(row.top); y < static_cast<int>(row.bottom); ++y)
       for (int x = 0; x < platform::view_width; ++x)
@@ -254,30 +254,30 @@ TEST_F(CampHome, FeedingFromTheFoodLineAddsSixtyPercentOfTheStore) {
     global.level_player = level;
     global.food_player = 0;
     open_camp(tuesday);
-    ASSERT_TRUE(has_control("feed"));
-    tap("feed");
+    ASSERT_TRUE(has_control("Tap here to Feed Dogs!"));
+    tap("Tap here to Feed Dogs!");
     EXPECT_EQ(global.food_player, gain);
     EXPECT_EQ(player_line(3), std::to_string(gain));
     EXPECT_EQ(global.nextfeed_player, global.lastfeed_player + 10800);
     frame();
-    EXPECT_FALSE(has_control("feed")) << "three hours to wait";
+    EXPECT_FALSE(has_control("Tap here to Feed Dogs!")) << "three hours to wait";
   }
 }
 
 TEST_F(CampHome, TheFoodLineOffersFeedingOnlyLaterThanTheNextFeedTimeAndAtNinetyPercentOrLess) {
   global.nextfeed_player = seconds_of(tuesday);
   open_camp(tuesday);
-  EXPECT_FALSE(has_control("feed")) << "exactly at the next feed time";
+  EXPECT_FALSE(has_control("Tap here to Feed Dogs!")) << "exactly at the next feed time";
   frames(60);
   EXPECT_EQ(global.time_current, seconds_of(tuesday) + 1);
-  EXPECT_TRUE(has_control("feed"));
+  EXPECT_TRUE(has_control("Tap here to Feed Dogs!"));
 
   global.food_player = 59;  // 90.8 % of 65
   frame();
-  EXPECT_FALSE(has_control("feed"));
+  EXPECT_FALSE(has_control("Tap here to Feed Dogs!"));
   global.food_player = 58;
   frame();
-  EXPECT_TRUE(has_control("feed"));
+  EXPECT_TRUE(has_control("Tap here to Feed Dogs!"));
 }
 
 TEST_F(CampHome, FoodAboveTheStoreIsCutBackOnTheHomeScreen) {
@@ -290,28 +290,28 @@ TEST_F(CampHome, TheRefillOfferShowsWhileTheDogsMustWaitAndFoodIsBelowThirtyAndF
   global.nextfeed_player = seconds_of(tuesday) + 3600;
   global.food_player = 30;
   open_camp(tuesday);
-  EXPECT_FALSE(has_control("refill"));
+  EXPECT_FALSE(has_control("Refill All Food"));
   global.food_player = 29;
   frame();
-  ASSERT_TRUE(has_control("refill"));
+  ASSERT_TRUE(has_control("Refill All Food"));
 
-  press_on("refill", 100);
+  press_on("Refill All Food", 100);
   lift();
   frames(6);
   EXPECT_EQ(global.food_player, 29) << "let go before the end";
   EXPECT_EQ(camp().refillholder.counter, 0);
 
-  press_on("refill", 121);
+  press_on("Refill All Food", 121);
   EXPECT_EQ(global.food_player, 65);
   EXPECT_EQ(player_line(3), "65");
   lift();
-  EXPECT_FALSE(has_control("refill"));
+  EXPECT_FALSE(has_control("Refill All Food"));
 
   global.food_player = 10;
   global.nextfeed_player = 0;  // the feeding time has come: feed instead
   frame();
-  EXPECT_FALSE(has_control("refill"));
-  EXPECT_TRUE(has_control("feed"));
+  EXPECT_FALSE(has_control("Refill All Food"));
+  EXPECT_TRUE(has_control("Tap here to Feed Dogs!"));
 }
 
 // The explorable camp's parts, standing in for the walk-around objects.

@@ -26,10 +26,12 @@
 
 #include "assets/registry.h"
 #include "camp/draw_camp.h"
+#include "camp/team_status.h"
 #include "core/game_state.h"
 #include "core/room.h"
 #include "game.h"
 #include "headless_run.h"
+#include "test_support.h"
 #include "menu/draw_menu.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
@@ -221,11 +223,14 @@ class FirstHour : public test_support::HeadlessRun {
   }
   void start_delivery(bool night) {
     press("Start Delivery >");
+    ASSERT_NE(runtime_.find_first<draw_camp>(), nullptr);
     ASSERT_EQ(runtime_.find_first<draw_camp>()->menu_state, "deliv");
-    for (int shuffles = 0; shuffles < 6 && pick_delivery(night) < 0; ++shuffles) press("shuffle", 125);
+    for (int shuffles = 0; shuffles < 6 && pick_delivery(night) < 0; ++shuffles) press("Generate New Deliveries: $200", 125);
     const int slot = pick_delivery(night);
     ASSERT_GE(slot, 0) << "no " << (night ? "night" : "day") << " delivery on the board";
-    press("delivery " + std::to_string(slot));
+    std::vector<std::string> titles;
+    for (int other = 0; other < 5; ++other) titles.push_back(global.mission_array[static_cast<std::size_t>(other)].mission_title);
+    press(test_support::noted_name(titles, static_cast<std::size_t>(slot)));
     bring_into_reach("Play >");
     press("Play >", 50);
     ASSERT_EQ(runtime_.room(), "gameplay");
@@ -236,7 +241,7 @@ class FirstHour : public test_support::HeadlessRun {
     report_frames_.push_back(static_cast<long>(runtime_.frame_number()));
     for (int cards = 0; cards < 8 && !control("Return Home >"); ++cards) {
       if (control("Accept")) press("Accept");
-      else if (control("close card")) press("close card");
+      else if (control("Tap anywhere to close")) press("Tap anywhere to close");
       else frames(30);
     }
     bring_into_reach("Return Home >");
@@ -244,14 +249,15 @@ class FirstHour : public test_support::HeadlessRun {
     ASSERT_EQ(runtime_.room(), "camp");
   }
 
+  static constexpr const char* feed = "Tap here to Feed Dogs!";
   // The dogs eat once the store has room (at most 90 % full), the first time
   // the camp offers it.
   void feed_when_possible() {
     if (fed_) return;
-    bring_into_reach("feed");
-    if (!control("feed")) return;
+    bring_into_reach(feed);
+    if (!control(feed)) return;
     const double before = global.food_player;
-    press("feed");
+    press(feed);
     EXPECT_GT(global.food_player, before);
     fed_ = true;
   }
@@ -278,12 +284,14 @@ class FirstHour : public test_support::HeadlessRun {
 
     start_delivery(false);
     ASSERT_EQ(drive(true), "dead") << "run into everything, the sled breaks";
-    press("evac", 65);
+    press("Evac to Camp ($ 400)", 65);
     ASSERT_EQ(runtime_.room(), "camp");
     ASSERT_EQ(global.durability_player, 0);
     const double money_before_repair = global.money_player;
-    bring_into_reach("repair");
-    press("repair");
+    ASSERT_NE(runtime_.find_first<draw_camp>(), nullptr);
+    const std::string repair = repair_line_text(runtime_.find_first<draw_camp>()->repair_cost);
+    bring_into_reach(repair);
+    press(repair);
     EXPECT_EQ(global.durability_player, 1);
     EXPECT_LT(global.money_player, money_before_repair);
     feed_when_possible();

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The repair kit's row, by its first line.
+const std::string kit_row = "Use Repair Kit to resume run.";
+
 using results_support::results_room;
 using results_support::test_delivery;
 using results_support::test_race;
@@ -50,17 +53,17 @@ TEST_F(ResultsDead, WithoutKitsOnlyTheEvacuationAndTheHintWithOneKitBoth) {
   global.repairkits_player = 0;
   crash(test_delivery(), "broken", 12000);
   EXPECT_EQ(dead().death, "broken");
-  EXPECT_TRUE(has_control("evac"));
-  EXPECT_FALSE(has_control("repair"));
-  EXPECT_FALSE(has_control("scratch"));
+  EXPECT_TRUE(has_control(dead_evac_text()));
+  EXPECT_FALSE(has_control(kit_row));
+  EXPECT_FALSE(has_control(std::string(dead_scratch_text)));
 
   runtime.room_goto("gameplay_from");
   frame();
   global.repairkits_player = 1;
   io_export_player();
   crash(test_delivery(), "broken", 12000);
-  EXPECT_TRUE(has_control("evac"));
-  EXPECT_TRUE(has_control("repair"));
+  EXPECT_TRUE(has_control(dead_evac_text()));
+  EXPECT_TRUE(has_control(kit_row));
 }
 
 TEST_F(ResultsDead, OpeningReadsTheBrokenSledBackAsZeroDurability) {
@@ -75,7 +78,7 @@ TEST_F(ResultsDead, EvacuationWith250DollarsLeavesMinus150OnItsFortySixthFrame) 
   global.money_player = 250;
   crash(test_delivery(), "broken", 12000, 2);
   files.storage().remove("item2.txt");
-  press_on("evac", 45);
+  press_on(dead_evac_text(), 45);
   EXPECT_EQ(runtime.room(), "dead") << "the hold fires once it passes 45";
   EXPECT_DOUBLE_EQ(global.money_player, 250);
   frame();
@@ -100,7 +103,7 @@ TEST_F(ResultsDead, TheRepairKitResumesAtMaximumSevenWithDurabilityFour) {
   crash(mission, "broken", 17250, 2, 3);
   EXPECT_EQ(dead().packages, 2);
 
-  press_on("repair", 90);
+  press_on(kit_row, 90);
   EXPECT_EQ(runtime.room(), "dead");
   EXPECT_EQ(global.repairkits_player, 2);
   frame();
@@ -125,7 +128,7 @@ TEST_F(ResultsDead, HoldingTheKitForSixtyFramesAndLettingGoUsesNone) {
   global.repairkits_player = 1;
   io_export_player();
   crash(test_delivery(), "broken", 9000);
-  press_on("repair", 60);
+  press_on(kit_row, 60);
   EXPECT_EQ(dead().repair_holder.counter, 60);
   lift();
   frames(5);
@@ -133,7 +136,7 @@ TEST_F(ResultsDead, HoldingTheKitForSixtyFramesAndLettingGoUsesNone) {
   EXPECT_EQ(global.repairkits_player, 1);
   EXPECT_EQ(runtime.room(), "dead");
   // A new hold needs its full 90 frames again.
-  press_on("repair", 90);
+  press_on(kit_row, 90);
   EXPECT_EQ(runtime.room(), "dead");
   frame();
   EXPECT_EQ(runtime.room(), "gameplay");
@@ -153,13 +156,13 @@ TEST_F(ResultsDead, ARaceCrashCanOnlyScratchAndPaysNothingBack) {
   io_export_player();
   crash(test_race(), "scratch", 40000, 0, race_slot);
   EXPECT_EQ(dead().death, "scratch");
-  EXPECT_TRUE(has_control("scratch"));
-  EXPECT_FALSE(has_control("evac"));
-  EXPECT_FALSE(has_control("repair")) << "a race cannot be resumed";
+  EXPECT_TRUE(has_control(std::string(dead_scratch_text)));
+  EXPECT_FALSE(has_control(dead_evac_text()));
+  EXPECT_FALSE(has_control(kit_row)) << "a race cannot be resumed";
   const std::string player_file = file("item2.txt");
   files.storage().remove("item1.txt");
 
-  press_on("scratch", 45);
+  press_on(std::string(dead_scratch_text), 45);
   EXPECT_EQ(runtime.room(), "dead");
   frame();
   EXPECT_EQ(runtime.room(), "camp");

@@ -19,7 +19,15 @@ using results_support::results_room;
 using results_support::test_delivery;
 using results_support::test_race;
 
-class ResultsReport : public results_room {};
+class ResultsReport : public results_room {
+ protected:
+  // The control of the i-th cargo row: the item's name.
+  std::string cargo(std::size_t i) {
+    std::vector<std::string> names;
+    for (int row : report().cargo_rows) names.push_back(report().cargoitems[static_cast<std::size_t>(row)].cargo_name);
+    return i < names.size() ? test_support::noted_name(names, i) : "no cargo row " + std::to_string(i);
+  }
+};
 
 TEST(ResultsReportTexts, NumbersShowInThePlainNumberForm) {
   EXPECT_EQ(report_distance_text(28600), "28.60km");
@@ -63,8 +71,8 @@ TEST_F(ResultsReport, ADeliveryWithoutLootOpensOnTheReportWithItsCargoList) {
   EXPECT_EQ(report().race_resolved, 0);
   EXPECT_EQ(report().playerplace, 0);
   ASSERT_EQ(report().cargo_rows.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(has_control("cargo " + std::to_string(i)));
-  EXPECT_FALSE(has_control("cargo 3"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(has_control(cargo(i)));
+  EXPECT_FALSE(has_control(cargo(3)));
   EXPECT_TRUE(has_control("Return Home >"));
   EXPECT_EQ(plays_of(loot_sound_cargo), 0);
 
@@ -78,7 +86,7 @@ TEST_F(ResultsReport, NoPackagesShowTheCargoHeadingWithNoRows) {
   arrive(test_delivery(), 0, 0, 0);
   EXPECT_TRUE(report().cargo_rows.empty());
   EXPECT_EQ(report().cargo_drawn, 1);
-  EXPECT_FALSE(has_control("cargo 0"));
+  EXPECT_FALSE(has_control(cargo(0)));
   EXPECT_TRUE(has_control("Return Home >"));
 }
 
@@ -238,10 +246,10 @@ TEST_F(ResultsReport, LettingGoEarlyStartsTheHoldFromZeroNextTime) {
 TEST_F(ResultsReport, ACargoRowOpensItsCardAndAPressAnywhereClosesIt) {
   arrive(test_delivery(), 0, 2, 0);
   const int row = report().cargo_rows[1];
-  tap("cargo 1");
+  tap(cargo(1));
   EXPECT_EQ(report().cargo_card, row);
   EXPECT_EQ(report().scroll.scrollable, 0);
-  EXPECT_TRUE(has_control("close card"));
+  EXPECT_TRUE(has_control("Tap anywhere to close"));
   EXPECT_FALSE(has_control("Return Home >"));
   EXPECT_EQ(plays_of(sound_menu_tap), 1);
 
@@ -252,7 +260,7 @@ TEST_F(ResultsReport, ACargoRowOpensItsCardAndAPressAnywhereClosesIt) {
   EXPECT_EQ(report().cargo_card, -1);
   EXPECT_EQ(plays_of(sound_menu_tap), 2);
   frame();
-  const platform::Point cargo0 = centre_of("cargo 0");
+  const platform::Point cargo0 = centre_of(cargo(0));
   input.touch_move(0, cargo0.x, cargo0.y);
   frame();
   lift();
@@ -263,7 +271,7 @@ TEST_F(ResultsReport, ACargoRowOpensItsCardAndAPressAnywhereClosesIt) {
 TEST_F(ResultsReport, ADragThatEndsOnACargoRowScrollsAndOpensNothing) {
   arrive(test_delivery(), 0, 4, 0);
   // The content follows the finger, so the row pressed stays under it.
-  const platform::Point at = centre_of("cargo 1");
+  const platform::Point at = centre_of(cargo(1));
   input.touch_press(0, at.x, at.y);
   frame();
   double y = at.y;
@@ -272,7 +280,7 @@ TEST_F(ResultsReport, ADragThatEndsOnACargoRowScrollsAndOpensNothing) {
     input.touch_move(0, at.x, y);
     frame();
   }
-  const platform::Box row = *controls().find("cargo 1");
+  const platform::Box row = *controls().find(cargo(1));
   ASSERT_TRUE(row.contains(at.x, y)) << "the drag ends on the row";
   lift();
   frames(2);

@@ -60,8 +60,12 @@ struct box {
   double centre_y() const { return (top + bottom) / 2; }
 };
 
-box control_box(const json& controller, const std::string& name) {
+// By the text the control shows, or the start of it.
+box control_box(const json& controller, const std::string& given) {
   const json& controls = controller.at("controls");
+  std::string name = given;
+  for (const auto& [key, value] : controls.items())
+    if (key.rfind(given, 0) == 0) name = key;
   if (!controls.contains(name)) {
     ADD_FAILURE() << "no control \"" << name << "\" in " << controls.dump();
     return {0, 0, 0, 0};
@@ -278,8 +282,8 @@ TEST_F(RunEndToEnd, ACrashResumedWithARepairKitOrPaidOutOfWithAnEvacuation) {
   EXPECT_EQ(saved_food(), food_at_start - mission["mission_food"].get<int>());
   EXPECT_EQ(saved_kits(), 2);
   EXPECT_EQ(saved_money(), 250);
-  const box repair = control_box(dead, "repair");
-  const box evac = control_box(dead, "evac");
+  const box repair = control_box(dead, "Use Repair Kit");
+  const box evac = control_box(dead, "Evac to Camp");
 
   // The repair kit, held past 90 frames: the same run goes on from where it
   // stopped with its packages back on the sled.

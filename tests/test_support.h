@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "catalogue/dog_catalogue.h"
@@ -87,6 +88,14 @@ class state_test : public ::testing::Test {
 
   scoped_storage files;
 };
+
+// The name a control list gives the index-th of these entries: its text,
+// with " (2)", " (3)"... when an earlier entry reads the same.
+inline std::string noted_name(const std::vector<std::string>& texts, std::size_t index) {
+  int same = 1;
+  for (std::size_t earlier = 0; earlier < index; ++earlier) same += texts[earlier] == texts[index] ? 1 : 0;
+  return same == 1 ? texts[index] : texts[index] + " (" + std::to_string(same) + ")";
+}
 
 // Every save file read back into the game state.
 inline void import_every_save_file() {

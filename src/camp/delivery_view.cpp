@@ -116,7 +116,7 @@ void draw_camp_deliv(draw_camp& camp) {
 
   // Back first, so its tap never reaches a block scrolled beneath it.
   const platform::Input* input = platform::services().input;
-  camp.note_control("back", camp_back_box("Back"));
+  camp.note_control("Back", camp_back_box("Back"));
   if (camp_back_tapped(camp, "Back")) {
     leave_for_home(camp);
     clear_pending_input();
@@ -152,7 +152,7 @@ void draw_camp_deliv(draw_camp& camp) {
   const platform::Box shuffle_row =
       finger_sized(platform::Box{0, shuffle_middle - shuffle_bar_thickness / 2, static_cast<double>(room_width),
                                shuffle_middle + shuffle_bar_thickness / 2});
-  camp.note_control("shuffle", shuffle_row);
+  camp.note_control(shuffle_text, shuffle_row);
   const bool shuffle =
       camp.shuffleholder.update(shuffle_row, camp.scroll.scrolling == 0 && global.money_player > draw_camp::shufflecost);
   camp.shuffleholder.draw(camp.bar, 0, shuffle_middle, 0, room_width, 1, 1, camp_yellow, shuffle_back_colour,
@@ -176,7 +176,7 @@ void draw_camp_deliv(draw_camp& camp) {
     for (int slot = 0; slot < race_slot; ++slot) {
       const platform::Box block = draw_block(slot, y, false);
       const platform::Box row{0, block.top - 16, static_cast<double>(room_width), block.bottom + 16};
-      camp.note_control("delivery " + std::to_string(slot), row);
+      camp.note_control(board(slot).mission_title, row);
       if (tap_control(row, &camp.scroll)) {
         global.mission_selected = slot;
         spawn_particle_snow(pointer_x(), pointer_y(), 10, 400, 1);
@@ -189,7 +189,7 @@ void draw_camp_deliv(draw_camp& camp) {
   } else {
     const platform::Box block = draw_block(chosen, y, true);
     const platform::Box row{0, block.top - 16, static_cast<double>(room_width), block.bottom + 16};
-    camp.note_control("delivery " + std::to_string(chosen), row);
+    camp.note_control(board(chosen).mission_title, row);
     if (tap_control(row, &camp.scroll)) {
       global.mission_selected = -1;
       spawn_particle_snow(pointer_x(), pointer_y(), 10, 400, 1);

@@ -33,7 +33,7 @@ void draw_back_only_screen(draw_camp& camp) {
   camp.scroll.scrollbar_boty = room_height;
   const platform::Input* input = platform::services().input;
   const bool back_key = input && input->key_pressed(platform::Key::backspace);
-  camp.note_control("back", camp_back_box("Back"));
+  camp.note_control("Back", camp_back_box("Back"));
   if (camp_back_control(camp, "Back") || back_key) {
     camp_sound(sound_menu_tap, 1);
     camp.dogyard_state = 0;

@@ -102,7 +102,7 @@ double draw_food_lines(draw_camp& camp, double y) {
             .bottom;
   }
   const platform::Box row = finger_sized(platform::Box{0, lines.top, static_cast<double>(room_width), lines.bottom});
-  if (possible) camp.note_control("feed", row);
+  if (possible) camp.note_control("Tap here to Feed Dogs!", row);
   if (possible && tap_control(row, &camp.scroll)) {
     outline_tapped(row);
     dog_feed();
@@ -113,7 +113,7 @@ double draw_food_lines(draw_camp& camp, double y) {
 // The refill offer's row from `y`, 164 px tall.
 void draw_refill_offer(draw_camp& camp, double y) {
   const platform::Box row{0, y, static_cast<double>(room_width), y + refill_row_height};
-  camp.note_control("refill", row);
+  camp.note_control("Refill All Food", row);
   const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0);
   camp.refillholder.draw(camp.bar, 0, y + refill_row_height / 2, 0, room_width, 1, 0.2, refill_green, refill_green,
                          refill_row_height, 0);
@@ -151,7 +151,7 @@ double draw_race_entry(draw_camp& camp, double y, platform::Box& drawn) {
   const platform::Box label =
       camp_text(camp_margin, y, "No Race today. Tap to see Race schdeule online!", font_role::small);
   const platform::Box row = finger_sized(platform::Box{0, label.top, static_cast<double>(room_width), label.bottom});
-  camp.note_control("race_schedule", row);
+  camp.note_control("No Race today. Tap to see Race schdeule online!", row);
   drawn = label;
   if (tap_control(row, &camp.scroll)) {
     outline_tapped(row);
@@ -261,7 +261,7 @@ void draw_camp_home(draw_camp& camp) {
   for (const platform::Box& item : lower_items)
     if (item.bottom > room_height) {
       camp.more_below_top = draw_more_below(item.top);
-      camp.note_control("more below", {0, camp.more_below_top, static_cast<double>(room_width),
+      camp.note_control("More below", {0, camp.more_below_top, static_cast<double>(room_width),
                                        static_cast<double>(room_height)});
       break;
     }

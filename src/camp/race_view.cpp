@@ -55,7 +55,7 @@ void draw_camp_race(draw_camp& camp) {
   draw_start_band(camp);
 
   const platform::Input* input = platform::services().input;
-  camp.note_control("back", camp_back_box("Back Home"));
+  camp.note_control("Back Home", camp_back_box("Back Home"));
   if (camp_back_tapped(camp, "Back Home") || (input && input->key_pressed(platform::Key::backspace))) {
     leave_for_home(camp);
     clear_pending_input();

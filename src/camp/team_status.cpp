@@ -62,10 +62,14 @@ bool durability_low() {
   return 4 * global.durability_player <= global.durability_player_max;
 }
 
+std::string repair_line_text(int repair_cost) {
+  return "Repair Sled ($" + number_text(repair_cost) + " to repair 1 pt )";
+}
+
 bool draw_repair_line(draw_camp& camp, double y) {
   if (global.durability_player >= global.durability_player_max) return false;
   using assets::font_role;
-  const std::string text = "Repair Sled ($" + number_text(camp.repair_cost) + " to repair 1 pt )";
+  const std::string text = repair_line_text(camp.repair_cost);
 
   platform::Color colour = platform::c_white;
   if (durability_low()) {
@@ -84,7 +88,7 @@ bool draw_repair_line(draw_camp& camp, double y) {
 
   const platform::Box drawn = camp_text(camp_margin, y, text, font_role::hud, colour);
   const platform::Box row = finger_sized(platform::Box{0, drawn.top, static_cast<double>(room_width), drawn.bottom});
-  camp.note_control("repair", row);
+  camp.note_control(text, row);
   if (tap_control(row, &camp.scroll)) {
     global.durability_player += 1;
     global.money_player -= camp.repair_cost;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The team status block and the sled repair line, shared by the home screen
 // of the menu camp, the dog yard and the sled yard.
 #include "platform/geometry.h"
@@ -13,6 +14,9 @@ inline constexpr platform::Color durability_red = platform::Color::hex(0xFF0000)
 // durability), each over a full-width 8 px bar filled value / maximum.
 // Returns the y below the block.
 double draw_team_status(double y, platform::Color durability_colour);
+
+// "Repair Sled ($" price " to repair 1 pt )": the line's text and its name.
+std::string repair_line_text(int repair_cost);
 
 // "Repair Sled ($…" with its row at `y`, shown only while durability is
 // below its maximum. At a quarter of the maximum or less it blinks (white

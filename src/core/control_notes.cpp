@@ -6,7 +6,18 @@
 #include "platform/gfx.h"
 #include "platform/services.h"
 
-void control_notes::add(std::string name, const platform::Box& box) { notes_.push_back(note{std::move(name), box}); }
+void control_notes::add(std::string name, const platform::Box& box) {
+  // A control is named by the text the player reads on it (its first line);
+  // a second control reading the same, as two deliveries to one village do,
+  // is told apart by its place in the reading order.
+  if (const std::size_t line_end = name.find('\n'); line_end != std::string::npos) name.resize(line_end);
+  if (find(name)) {
+    int count = 2;
+    while (find(name + " (" + std::to_string(count) + ")")) ++count;
+    name += " (" + std::to_string(count) + ")";
+  }
+  notes_.push_back(note{std::move(name), box});
+}
 
 const platform::Box* control_notes::find(std::string_view name) const {
   for (const note& entry : notes_)

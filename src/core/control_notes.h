@@ -18,6 +18,8 @@ class control_notes {
     platform::Box box;
   };
   void clear() { notes_.clear(); }
+  // Named by the text the player reads on the control, its first line when it
+  // has several; a name already taken in this frame gets " (2)", " (3)"...
   void add(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* find(std::string_view name) const;

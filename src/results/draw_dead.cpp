@@ -125,7 +125,7 @@ void draw_dead_main(draw_dead& dead) {
   if (dead.death == "scratch") {
     const hold_row scratch = draw_hold_row(dead.holder, dead.bar, y, leave_row_height, dead_scratch_text,
                                            font_role::menu_item);
-    dead.controls.add("scratch", scratch.row);
+    dead.controls.add(std::string(dead_scratch_text), scratch.row);
     if (scratch.fired) dead.scratch_out();
     return;
   }
@@ -133,7 +133,7 @@ void draw_dead_main(draw_dead& dead) {
   // Any other kind is a broken delivery sled: both ways out stay open.
   const hold_row evac = draw_hold_row(dead.holder, dead.bar, y, leave_row_height, dead_evac_text(),
                                       font_role::menu_item);
-  dead.controls.add("evac", evac.row);
+  dead.controls.add(dead_evac_text(), evac.row);
   if (evac.fired) {
     dead.evacuate();
     return;
@@ -142,7 +142,7 @@ void draw_dead_main(draw_dead& dead) {
   if (global.repairkits_player >= 1) {
     const hold_row repair = draw_hold_row(dead.repair_holder, dead.bar, y, repair_row_height,
                                           dead_repair_text(global.repairkits_player), font_role::hud);
-    dead.controls.add("repair", repair.row);
+    dead.controls.add(dead_repair_text(global.repairkits_player), repair.row);
     if (repair.fired) dead.resume_with_repair_kit();
   } else {
     dead.repair_holder.counter = 0;

@@ -62,7 +62,7 @@ double draw_cargo_list(draw_report& report, double y) {
     const platform::Box text = results_text_extent(look::centre_x, 0, name, font_role::hud, HAlign::center);
     results_text(look::centre_x, y + (cargo_row_height - text.height()) / 2, name, font_role::hud, look::text,
                  HAlign::center);
-    report.controls.add("cargo " + std::to_string(i), box);
+    report.controls.add(name, box);
     if (tap_control(box, &report.scroll)) {
       results_sound(sound_menu_tap, 1);
       report.cargo_card = row;
@@ -145,7 +145,7 @@ void draw_report_cargocard(draw_report& report) {
   centred_at(0.6, item.cargo_desc, font_role::hud, look::soft_text);
   centred_at(0.8, "Tap anywhere to close", font_role::small, look::soft_text);
 
-  report.controls.add("close card", platform::Box{0, 0, room_width, room_height});
+  report.controls.add("Tap anywhere to close", platform::Box{0, 0, room_width, room_height});
   const platform::Input* input = platform::services().input;
   if (input && (input->pointer_pressed() || input->key_pressed(platform::Key::backspace))) {
     results_sound(sound_menu_tap, 0);
