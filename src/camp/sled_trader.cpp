@@ -31,6 +31,8 @@ constexpr double list_gap = 8;
 // The purchase's yellow hold bar, px.
 constexpr double buy_bar_length = 700;
 constexpr double buy_bar_thickness = 52;
+// The bar starts a little left of its label, so the label sits inside it.
+constexpr double buy_bar_inset = 16;
 constexpr double action_width = 400;
 
 bool back_key_pressed() {
@@ -77,7 +79,7 @@ void draw_camp_trader_list(draw_camp& camp) {
   for (std::size_t place = 0; place < global.sledstore_array.size(); ++place) {
     const int sled_id = global.sledstore_array[place];
     const platform::Box name =
-        camp_text(camp_margin, y, get_sled(sled_id).sled_name, font_role::button, platform::c_white, sled_box_width);
+        camp_text(camp_margin, y, get_sled(sled_id).sled_name, font_role::button);
     const platform::Box picture =
         draw_sled_picture(sled_id, camp_margin, std::max(y + 32, name.bottom + list_gap), list_picture_scale);
     const double summary_top = std::max({y + 128, picture.bottom + list_gap, name.bottom + list_gap});
@@ -122,7 +124,7 @@ void draw_camp_trader_card(draw_camp& camp) {
   camp.note_control("Buy Sled", buy);
   // Counts while the cursor is on the box, lingering included; no money check.
   const bool bought = camp.sledbuy_holder.update(buy, camp.scroll.scrolling == 0);
-  camp.sledbuy_holder.draw(camp.bar, camp_margin, middle, 0, buy_bar_length, 0.85, 0.2, camp_yellow, camp_yellow,
+  camp.sledbuy_holder.draw(camp.bar, camp_margin - buy_bar_inset, middle, 0, buy_bar_length, 0.85, 0.2, camp_yellow, camp_yellow,
                            buy_bar_thickness, 0);
   const std::string label = "Buy Sled + $" + text_money(sledprice, ",", 3);
   camp_text(camp_margin + 2, y + 2, label, font_role::hud, platform::c_black);
