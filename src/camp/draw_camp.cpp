@@ -11,8 +11,8 @@
 #include "camp/home_view.h"
 #include "camp/race_view.h"
 #include "camp/realcamp_active.h"
-#include "camp/sled_trader.h"
 #include "camp/sled_yard_view.h"
+#include "camp/store_view.h"
 #include "core/cursor.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-// A camp screen that has no view here (the dog yard and the store page)
-// shows only the way back home, so the player is never stuck on it.
+// A camp screen that has no view here (the dog yard) shows only the way
+// back home, so the player is never stuck on it.
 void draw_back_only_screen(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   camp.scroll.scrollbar_boty = room_height;
@@ -106,10 +106,8 @@ void draw_camp::draw() {
     draw_camp_race(*this);
   } else if (menu_state == "sledshop") {
     draw_camp_sledshop(*this);
-  } else if (menu_state == "dogshop" && dogshop_state == 4) {
-    draw_camp_trader_list(*this);
-  } else if (menu_state == "dogshop" && dogshop_state == 2) {
-    draw_camp_trader_card(*this);
+  } else if (menu_state == "dogshop") {
+    draw_camp_dogshop(*this);
   } else {
     draw_back_only_screen(*this);
   }
