@@ -1,5 +1,6 @@
 #include "camp/sled_card.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/registry.h"
@@ -21,6 +22,10 @@ constexpr double name_to_picture = 192;
 constexpr double description_gap = 32;
 constexpr double badge_scale = 1.5;
 constexpr double badge_gap = 16;  // between the stat words and the badge, px
+constexpr double entry_picture_scale = 2;
+// The least room between a list sled's name, picture and summary, px,
+// whatever the fonts measure.
+constexpr double entry_gap = 8;
 
 }  // namespace
 
@@ -29,6 +34,21 @@ platform::Box draw_sled_picture(int sled_id, double left, double top, double sca
   if (is_empty_picture(role)) return platform::Box{left, top, left, top};
   const platform::Sprite* picture = assets::sprite(role);
   return draw_picture_right(role, left + picture->width * scale, top + picture->height * scale, scale, 1);
+}
+
+sled_entry draw_sled_entry(int sled_id, double x, double y, font_role name_font, double name_wrap,
+                           double picture_offset, double summary_offset, bool special_marks) {
+  const platform::Box name = camp_text(x, y, get_sled(sled_id).sled_name, name_font, platform::c_white, name_wrap);
+  const double picture_top = std::max(name.bottom + entry_gap, y + picture_offset);
+  const platform::Box picture = draw_sled_picture(sled_id, x, picture_top, entry_picture_scale);
+  sled_entry entry;
+  entry.summary_top = std::max({y + summary_offset, picture.bottom + entry_gap, picture_top});
+  entry.summary_bottom = entry.summary_top;
+  if (sled_id > 0)
+    entry.summary_bottom = camp_text(x, entry.summary_top, sled_breakdown(sled_id, special_marks), font_role::small,
+                                     platform::c_white, -1)
+                               .bottom;
+  return entry;
 }
 
 double draw_sled_card_body(int sled_id, double top, double description_heights) {

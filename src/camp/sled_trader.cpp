@@ -15,9 +15,7 @@
 #include "core/room.h"
 #include "core/text_money.h"
 #include "effects/particle_spawn.h"
-#include "platform/input.h"
 #include "platform/rng.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -25,9 +23,9 @@ using assets::font_role;
 
 constexpr double top_margin = 48;
 constexpr double stock_spacing = 192;
-constexpr double sled_box_width = 300;
-constexpr double list_picture_scale = 2;
-constexpr double list_gap = 8;
+// Room left below a stock sled's summary, inside its box and then to the next, px.
+constexpr double stock_box_below = 32;
+constexpr double stock_gap = 8;
 // The purchase's yellow hold bar, px.
 constexpr double buy_bar_length = 700;
 constexpr double buy_bar_thickness = 52;
@@ -35,21 +33,12 @@ constexpr double buy_bar_thickness = 52;
 constexpr double buy_bar_inset = 16;
 constexpr double action_width = 400;
 
-bool back_key_pressed() {
-  const platform::Input* input = platform::services().input;
-  return input && input->key_pressed(platform::Key::backspace);
-}
-
 void show(draw_camp& camp, int state) {
   camp.dogshop_state = state;
   camp.infocard_id = -1;
   camp.scroll.originy = 0;
   camp.sledbuy_holder.counter = 0;
 }
-
-}  // namespace
-
-namespace {
 
 // The card closed in this frame: the list it returns to is drawn at once,
 // over a clean screen, so no frame shows half a card.
@@ -64,7 +53,7 @@ void redraw_as_list(draw_camp& camp) {
 void draw_camp_trader_list(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   camp.note_control("back", camp_back_box("Back"));
-  if (camp_back_tapped(camp, "Back") || back_key_pressed()) {
+  if (camp_back_tapped(camp, "Back") || camp_back_key_pressed()) {
     camp_sound(sound_menu_tap, 0);
     show(camp, 0);
     clear_pending_input();
@@ -78,17 +67,9 @@ void draw_camp_trader_list(draw_camp& camp) {
 
   for (std::size_t place = 0; place < global.sledstore_array.size(); ++place) {
     const int sled_id = global.sledstore_array[place];
-    const platform::Box name =
-        camp_text(camp_margin, y, get_sled(sled_id).sled_name, font_role::button);
-    const platform::Box picture =
-        draw_sled_picture(sled_id, camp_margin, std::max(y + 32, name.bottom + list_gap), list_picture_scale);
-    const double summary_top = std::max({y + 128, picture.bottom + list_gap, name.bottom + list_gap});
-    double summary_end = summary_top;
-    if (sled_id != 0)
-      summary_end = camp_text(camp_margin, summary_top, sled_breakdown(sled_id, false), font_role::small,
-                              platform::c_white, -1)
-                        .bottom;
-    const platform::Box entry{camp_margin, y, camp_margin + sled_box_width, summary_end + 32};
+    const sled_entry drawn = draw_sled_entry(sled_id, camp_margin, y, font_role::button, camp_wrap, 32, 128, false);
+    const double summary_end = std::max(drawn.summary_bottom, drawn.summary_top + camp_line_height(font_role::small));
+    const platform::Box entry{camp_margin, y, camp_margin + sled_entry_width, summary_end + stock_box_below};
     if (sled_id != 0) {
       camp.note_control("trader " + std::to_string(place), entry);
       if (tap_control(entry, &camp.scroll)) {
@@ -99,7 +80,7 @@ void draw_camp_trader_list(draw_camp& camp) {
         clear_pending_input();
       }
     }
-    y = std::max(y + stock_spacing, summary_end + 32 + list_gap);
+    y = std::max(y + stock_spacing, entry.bottom + stock_gap);
   }
   camp.scroll.scrollbar_boty = room_height;
   draw_camp_back("Back");
@@ -108,7 +89,7 @@ void draw_camp_trader_list(draw_camp& camp) {
 void draw_camp_trader_card(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   camp.note_control("back", camp_back_box("Back to Sled Yard"));
-  if (camp_back_tapped(camp, "Back to Sled Yard") || back_key_pressed()) {
+  if (camp_back_tapped(camp, "Back to Sled Yard") || camp_back_key_pressed()) {
     camp_sound(sound_menu_tap, 0);
     show(camp, 4);
     clear_pending_input();

@@ -24,23 +24,15 @@ namespace {
 using assets::font_role;
 
 constexpr double top_margin = 48;
-// Where the equipped sled stands, and how wide the box of a sled in the lists is, px.
+// Where the equipped sled stands, px.
 constexpr double current_sled_x = 128;
-constexpr double sled_box_width = 300;
-constexpr double list_picture_scale = 2;
-// Between a list sled's name, picture and summary: the least room left
-// between them, px, whatever the fonts measure.
-constexpr double list_gap = 8;
 constexpr double storage_spacing = 224;
+// The least room between two storage entries, px.
+constexpr double storage_gap = 32;
 // The sale line's yellow hold bar and the width of the card's action boxes, px.
 constexpr double sale_bar_thickness = 64;
 constexpr double action_width = 400;
 constexpr double portrait_scale = 1;
-
-bool back_key_pressed() {
-  const platform::Input* input = platform::services().input;
-  return input && input->key_pressed(platform::Key::backspace);
-}
 
 bool touch_held() {
   const platform::Input* input = platform::services().input;
@@ -65,28 +57,11 @@ void open_card(draw_camp& camp, int sled_id, int slot) {
   clear_pending_input();
 }
 
-// A sled of the lists: name, picture at 2x and the summary with its marks,
-// each at least as far down as its offset from the name's top (the layout's
-// spacing), and below what is above it. Returns the box a finger opens it
-// by: `sled_box_width` wide, from the name to the top of the summary.
-platform::Box draw_list_sled(int sled_id, double x, double y, font_role name_font, double picture_offset,
-                             double summary_offset) {
-  const platform::Box name = camp_text(x, y, get_sled(sled_id).sled_name, name_font, platform::c_white, sled_box_width);
-  const double picture_top = name.bottom + list_gap;
-  const platform::Box picture = draw_sled_picture(sled_id, x, std::max(picture_top, y + picture_offset), list_picture_scale);
-  const double summary_top = std::max({y + summary_offset, picture.bottom + list_gap, picture_top});
-  // An emptied place has no sled to sum up.
-  if (sled_id > 0) camp_text(x, summary_top, sled_breakdown(sled_id, true), font_role::small, platform::c_white, -1);
-  return platform::Box{x, y, x + sled_box_width, summary_top};
-}
-
-double summary_bottom(double summary_top) { return summary_top + camp_line_height(font_role::small); }
-
 void draw_overview(draw_camp& camp) {
   camp.scroll.scrollable = 1;
   // Back first, so its tap never reaches a sled scrolled beneath it.
   camp.note_control("back", camp_back_box("Back to Home"));
-  if (camp_back_tapped(camp, "Back to Home") || back_key_pressed()) {
+  if (camp_back_tapped(camp, "Back to Home") || camp_back_key_pressed()) {
     camp_sound(sound_menu_tap, 0);
     camp.go_to("main");
     clear_pending_input();
@@ -102,13 +77,15 @@ void draw_overview(draw_camp& camp) {
 
   // 2. The equipped sled.
   y = std::max(heading.bottom, y + 60);
-  const platform::Box current = draw_list_sled(global.sled_player, current_sled_x, y, font_role::button, 40, 120);
-  camp.note_control("current sled", current);
-  if (tap_control(current, &camp.scroll)) open_card(camp, global.sled_player, -1);
-  y = summary_bottom(current.bottom);
+  const sled_entry current =
+      draw_sled_entry(global.sled_player, current_sled_x, y, font_role::button, sled_entry_width, 40, 120, true);
+  // From the name's top left to the top of the summary.
+  const platform::Box current_box{current_sled_x, y, current_sled_x + sled_entry_width, current.summary_top};
+  camp.note_control("current sled", current_box);
+  if (tap_control(current_box, &camp.scroll)) open_card(camp, global.sled_player, -1);
 
   // 3. Storage: every place, the emptied ones as "None" that open nothing.
-  y += 128 - camp_line_height(font_role::small);
+  y = current.summary_top + 128;
   const platform::Box storage_heading = camp_text(camp_margin, y, "Sled Storage", font_role::menu);
   y = std::max(storage_heading.bottom, y + 128);
   const std::size_t size =
@@ -119,14 +96,14 @@ void draw_overview(draw_camp& camp) {
   }
   for (std::size_t slot = 0; slot < size; ++slot) {
     const int sled_id = global.sledyard_array[slot];
-    const platform::Box entry = draw_list_sled(sled_id, camp_margin, y, font_role::small, 16, 96);
+    const sled_entry entry = draw_sled_entry(sled_id, camp_margin, y, font_role::small, camp_wrap, 16, 96, true);
     if (sled_id > 0) {
-      camp.note_control("storage " + std::to_string(slot), entry);
-      if (tap_control(entry, &camp.scroll))
-        open_card(camp, sled_id, static_cast<int>(slot));
+      const platform::Box box{camp_margin, y, camp_margin + sled_entry_width, entry.summary_top};
+      camp.note_control("storage " + std::to_string(slot), box);
+      if (tap_control(box, &camp.scroll)) open_card(camp, sled_id, static_cast<int>(slot));
     }
-    content_end = summary_bottom(entry.bottom);
-    y = std::max(y + storage_spacing, content_end + list_gap * 4);
+    content_end = std::max(entry.summary_bottom, entry.summary_top + camp_line_height(font_role::small));
+    y = std::max(y + storage_spacing, content_end + storage_gap);
   }
 
   // 4. The end of the content.
@@ -177,7 +154,7 @@ void draw_spare_actions(draw_camp& camp, double y) {
 void draw_card(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   camp.note_control("back", camp_back_box("Back"));
-  if (camp_back_tapped(camp, "Back") || back_key_pressed()) {
+  if (camp_back_tapped(camp, "Back") || camp_back_key_pressed()) {
     camp_sound(sound_menu_tap, 0);
     close_card(camp);
     return;
