@@ -28,9 +28,9 @@ const platform::DateTime thursday{2026, 12, 24, 12, 0, 0};
 const platform::DateTime friday{2026, 12, 25, 12, 0, 0};
 
 // Sleds of the catalogue with one quality each, and one with none.
-constexpr int basic_sled = 1;      // nothing special
-constexpr int sprinter_sled = 4;   // boosted
-constexpr int survival_sled = 5;   // magnetic
+constexpr int basic_sled = 1;        // nothing special
+constexpr int sprinter_sled = 4;     // boosted
+constexpr int survival_sled = 5;     // magnetic
 constexpr int neptunes_bounty = 18;  // secure, with a maker's badge
 
 std::string lines_of(const std::vector<int>& ids) {
@@ -102,13 +102,21 @@ TEST(SledLines, SummariesMarkTheQualitiesInTheYardOnlyAndCardsListThemInTheirOrd
   };
   const sled_case cases[] = {
       {basic_sled, "SPD: ~ : AGIL: ~ : DUR: ~  ", "SPD: ~ : AGIL: ~ : DUR: ~", {}},
-      {survival_sled, "SPD: - : AGIL: ~ : DUR: ++   #", "SPD: - : AGIL: ~ : DUR: ++",
+      {survival_sled,
+       "SPD: - : AGIL: ~ : DUR: ++   #",
+       "SPD: - : AGIL: ~ : DUR: ++",
        {" -Magenetic Sled (attracts items)"}},
-      {neptunes_bounty, "SPD: ~ : AGIL: - : DUR: +++   #", "SPD: ~ : AGIL: - : DUR: +++",
+      {neptunes_bounty,
+       "SPD: ~ : AGIL: - : DUR: +++   #",
+       "SPD: ~ : AGIL: - : DUR: +++",
        {" -Secure Sled (won't drop packages)"}},
-      {sprinter_sled, "SPD: ++ : AGIL: + : DUR: -   #", "SPD: ++ : AGIL: + : DUR: -",
+      {sprinter_sled,
+       "SPD: ++ : AGIL: + : DUR: -   #",
+       "SPD: ++ : AGIL: + : DUR: -",
        {" -Boosted Sled (goes faster with each item)"}},
-      {22, "SPD: ++ : AGIL: - : DUR: ~   # # #", "SPD: ++ : AGIL: - : DUR: ~",
+      {22,
+       "SPD: ++ : AGIL: - : DUR: ~   # # #",
+       "SPD: ++ : AGIL: - : DUR: ~",
        {" -Secure Sled (won't drop packages)", " -Magenetic Sled (attracts items)",
         " -Boosted Sled (goes faster with each item)"}},
   };

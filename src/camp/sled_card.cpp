@@ -45,9 +45,9 @@ sled_entry draw_sled_entry(int sled_id, double x, double y, font_role name_font,
   entry.summary_top = std::max({y + summary_offset, picture.bottom + entry_gap, picture_top});
   entry.summary_bottom = entry.summary_top;
   if (sled_id > 0)
-    entry.summary_bottom = camp_text(x, entry.summary_top, sled_breakdown(sled_id, special_marks), font_role::small,
-                                     platform::c_white, -1)
-                               .bottom;
+    entry.summary_bottom =
+        camp_text(x, entry.summary_top, sled_breakdown(sled_id, special_marks), font_role::small, platform::c_white, -1)
+            .bottom;
   return entry;
 }
 
@@ -68,9 +68,9 @@ double draw_sled_card_body(int sled_id, double top, double description_heights) 
 
   // The three stat words and an empty line, the maker's badge beside them.
   y += description_gap;
-  const std::string stats = "Speed: " + calc_speedstring(sled.sled_spd) + "\nAgility: " +
-                            calc_agilitystring(sled.sled_agil) + "\nDurability: " +
-                            calc_durabilitystring(sled.sled_dur) + "\n ";
+  const std::string stats = "Speed: " + calc_speedstring(sled.sled_spd) +
+                            "\nAgility: " + calc_agilitystring(sled.sled_agil) +
+                            "\nDurability: " + calc_durabilitystring(sled.sled_dur) + "\n ";
   // A long word ("Exceedingly Dependable(3)") wraps short of the badge
   // rather than running under it.
   const bool badge = !is_empty_picture(sled.sled_branding);

@@ -55,9 +55,10 @@ void draw_camp_trader_list(draw_camp& camp) {
   camp.note_control("back", camp_back_box("Back"));
   if (camp_back_tapped(camp, "Back") || camp_back_key_pressed()) {
     camp_sound(sound_menu_tap, 0);
+    // The list is still drawn in this frame, with nothing left to tap, so
+    // no frame on the way to the store page is blank.
     show(camp, 0);
     clear_pending_input();
-    return;
   }
 
   double y = camp.scroll.originy + top_margin;
@@ -105,8 +106,8 @@ void draw_camp_trader_card(draw_camp& camp) {
   camp.note_control("Buy Sled", buy);
   // Counts while the cursor is on the box, lingering included; no money check.
   const bool bought = camp.sledbuy_holder.update(buy, camp.scroll.scrolling == 0);
-  camp.sledbuy_holder.draw(camp.bar, camp_margin - buy_bar_inset, middle, 0, buy_bar_length, 0.85, 0.2, camp_yellow, camp_yellow,
-                           buy_bar_thickness, 0);
+  camp.sledbuy_holder.draw(camp.bar, camp_margin - buy_bar_inset, middle, 0, buy_bar_length, 0.85, 0.2, camp_yellow,
+                           camp_yellow, buy_bar_thickness, 0);
   const std::string label = "Buy Sled + $" + text_money(sledprice, ",", 3);
   camp_text(camp_margin + 2, y + 2, label, font_role::hud, platform::c_black);
   camp_text(camp_margin, y, label, font_role::hud);

@@ -15,9 +15,9 @@
 #include "core/game_state.h"
 #include "core/room.h"
 #include "core/text_money.h"
-#include "platform/sprite.h"
 #include "platform/input.h"
 #include "platform/services.h"
+#include "platform/sprite.h"
 
 namespace {
 
@@ -128,8 +128,8 @@ void draw_spare_actions(draw_camp& camp, double y) {
   const int price = sled_sale_price();
   const double sale_y = y + line + 64;
   const double middle = sale_y + line / 2;
-  const platform::Box sale = finger_sized(
-      platform::Box{camp_margin, middle - sale_bar_thickness / 2, camp_margin + action_width, middle + sale_bar_thickness / 2});
+  const platform::Box sale = finger_sized(platform::Box{camp_margin, middle - sale_bar_thickness / 2,
+                                                        camp_margin + action_width, middle + sale_bar_thickness / 2});
   camp.note_control("Sell Sled", sale);
   // The shared sale counter, held to this sale's maximum; it counts only
   // while the finger is really down, not while the cursor lingers.
