@@ -180,12 +180,8 @@ double draw_license_section(draw_camp& camp, double y) {
   const double control = section_head(y, "Delivery License", "store_license",
                                       "A higher license opens deliveries to further villages. Their longer, harder "
                                       "runs pay better and turn up more lost cargo.");
-  const int level = global.level_player;
-  const bool at_max = level >= license_level_max;
-  const std::string text =
-      at_max ? "Currenty at Max Level. Check back after updates to see if new levels have been added!"
-             : "Upgrade License: Level " + std::to_string(level) + " -> Level " + std::to_string(level + 1) + "($" +
-                   text_money(camp.upgradecost, ",", 3) + ")";
+  const bool at_max = global.level_player >= license_level_max;
+  const std::string text = license_offer(global.level_player, camp.upgradecost);
   bar_row row{};
   const bool fired = store_hold(camp, camp.upgradecounter, control, "license", text,
                                 at_max ? font_role::small : font_role::hud,
@@ -207,10 +203,7 @@ double draw_food_section(draw_camp& camp, double y) {
                                       "Got more food than the dogs can eat? We buy the surplus, so none of it goes "
                                       "to waste.");
   const bool enough = global.food_player >= food_per_sale;
-  const std::string text = enough ? "Resell Food (Resell 10 Food for $" + two_decimals(camp.foodsellcost) + ")\n" +
-                                        "Your Food: " + number_text(global.food_player) + "  Your Cash " +
-                                        money_text(global.money_player)
-                                  : "Not enough food to sell! Need at least 10 food to be worth it.";
+  const std::string text = food_resale_offer(camp.foodsellcost, global.food_player, global.money_player);
   bar_row row{};
   if (store_hold(camp, camp.foodsellcounter, control, "food resell", text, font_role::hud, enough, row)) {
     // The store pays cents: money may hold a fraction from here on.
@@ -304,6 +297,19 @@ void draw_store_page(draw_camp& camp) {
 }
 
 }  // namespace
+
+std::string license_offer(int level, int cost) {
+  if (level >= license_level_max)
+    return "Currenty at Max Level. Check back after updates to see if new levels have been added!";
+  return "Upgrade License: Level " + std::to_string(level) + " -> Level " + std::to_string(level + 1) + "($" +
+         text_money(cost, ",", 3) + ")";
+}
+
+std::string food_resale_offer(double cost, int food, double money) {
+  if (food < food_per_sale) return "Not enough food to sell! Need at least 10 food to be worth it.";
+  return "Resell Food (Resell 10 Food for $" + two_decimals(cost) + ")\nYour Food: " + number_text(food) +
+         "  Your Cash " + money_text(money);
+}
 
 bool sled_trader_open() {
   if (global.dev_mode != 0) return true;
