@@ -16,6 +16,7 @@
 #include "assets/registry.h"
 #include "catalogue/catalogue_dump.h"
 #include "game.h"
+#include "menu/reward_codes.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
@@ -120,6 +121,9 @@ int run(const Options& options) {
   Notifications notifications(&storage);
   Browser browser(headless);
   Config config = Config::load(find_config_file());
+  // The game runs without the codes; the store keypad then refuses every one.
+  if (const std::string problem = load_reward_codes(config); !problem.empty())
+    std::fprintf(stderr, "kivra: %s; the secret keypad refuses every code\n", problem.c_str());
   Input input;
   input.set_android(options.android.value_or(false));
   Runtime runtime;

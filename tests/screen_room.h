@@ -57,9 +57,17 @@ class screen_room : public state_test {
     for (int i = 0; i < count; ++i) frame();
   }
 
-  bool has_control(std::string_view name) { return controls().find(name) != nullptr; }
+  // A control by the text it shows, or by the start of that text when the
+  // rest changes (a price).
+  const platform::Box* find_control(std::string_view name) {
+    if (const platform::Box* box = controls().find(name)) return box;
+    for (const control_notes::note& entry : controls().all())
+      if (entry.name.rfind(name, 0) == 0) return &entry.box;
+    return nullptr;
+  }
+  bool has_control(std::string_view name) { return find_control(name) != nullptr; }
   platform::Point centre_of(std::string_view name) {
-    const platform::Box* box = controls().find(name);
+    const platform::Box* box = find_control(name);
     if (!box) {
       ADD_FAILURE() << "no control " << name << " in the room " << runtime.room();
       return platform::Point{-500, -500};

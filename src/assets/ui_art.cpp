@@ -151,7 +151,10 @@ void paint_people_pictures(const picture_sink& sink) {
     // Ostra the sled trader: a weathered face in a ruffed parka hood.
     canvas art(96, 96);
     art.circle(48, 48, 46, brush::radial(40, 36, 56, rgb(0xC08A55), rgb(0x6E4A2E)));
-    art.ellipse(48, 74, 34, 26, 0, rgb(0x2F6B4E));
+    // The parka's shoulders stay inside the round frame, like every badge.
+    art.set_mode(blend_mode::atop);
+    art.ellipse(48, 78, 36, 28, 0, rgb(0x2F6B4E));
+    art.set_mode(blend_mode::over);
     art.circle(48, 44, 30, rgb(0xE8DCC6));
     art.circle(48, 44, 24, rgb(0x8A6A4A));
     art.ellipse(48, 46, 16, 18, 0, rgb(0xC98E62));

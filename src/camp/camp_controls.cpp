@@ -12,6 +12,7 @@
 #include "core/sound_level.h"
 #include "effects/particle_spawn.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/rng.h"
 #include "platform/services.h"
 
@@ -113,6 +114,11 @@ bool camp_back_control(draw_camp& camp, std::string_view label) {
   const bool tapped = camp_back_tapped(camp, label);
   draw_camp_back(label);
   return tapped;
+}
+
+bool camp_back_key_pressed() {
+  const platform::Input* input = platform::services().input;
+  return input && input->key_pressed(platform::Key::backspace);
 }
 
 platform::Box draw_picture_right(std::string_view role, double right, double bottom, double scale, double alpha) {

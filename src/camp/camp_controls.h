@@ -59,6 +59,8 @@ bool camp_back_tapped(const draw_camp& camp, std::string_view label);
 void draw_camp_back(std::string_view label);
 // Both at once, for screens with nothing beneath it.
 bool camp_back_control(draw_camp& camp, std::string_view label);
+// True in the frame the Back key (the device's back button) goes down.
+bool camp_back_key_pressed();
 
 // A picture of the role scaled and drawn so that its frame's right edge is
 // at `right` and its bottom at `bottom`. Returns the box it covers.

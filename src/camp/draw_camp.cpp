@@ -11,6 +11,8 @@
 #include "camp/home_view.h"
 #include "camp/race_view.h"
 #include "camp/realcamp_active.h"
+#include "camp/sled_yard_view.h"
+#include "camp/store_view.h"
 #include "core/cursor.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
@@ -26,8 +28,8 @@
 
 namespace {
 
-// A camp screen that has no view here (the dog yard, the store and the sled
-// yard) shows only the way back home, so the player is never stuck on it.
+// A camp screen that has no view here (the dog yard) shows only the way
+// back home, so the player is never stuck on it.
 void draw_back_only_screen(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   camp.scroll.scrollbar_boty = room_height;
@@ -102,6 +104,10 @@ void draw_camp::draw() {
     draw_camp_deliv(*this);
   } else if (menu_state == "race") {
     draw_camp_race(*this);
+  } else if (menu_state == "sledshop") {
+    draw_camp_sledshop(*this);
+  } else if (menu_state == "dogshop") {
+    draw_camp_dogshop(*this);
   } else {
     draw_back_only_screen(*this);
   }
@@ -138,6 +144,7 @@ void draw_camp::dump_state(nlohmann::json& out) const {
   camp["scrollable"] = scroll.scrollable;
   camp["scrolling"] = scroll.scrolling;
   camp["infocard_id"] = infocard_id;
+  camp["infocard_slot"] = infocard_slot;
   camp["lowlife"] = lowlife;
   camp["init_realcamp"] = init_realcamp;
   camp["codestring"] = codestring;

@@ -23,6 +23,8 @@ class control_notes {
   void add(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* find(std::string_view name) const;
+  // Every control of the frame, in the order drawn.
+  const std::vector<note>& all() const { return notes_; }
   // In developer mode, the outline of every box.
   void outline() const;
   // {"name": [left, top, right, bottom], ...}

@@ -13,16 +13,29 @@ namespace platform {
 Config Config::from_text(const std::string& text) {
   Config config;
   auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_object()) config.json_ = std::move(json);
+  if (json.is_object())
+    config.json_ = std::move(json);
+  else
+    config.problem_ = "the configuration is not a JSON object";
   return config;
 }
 
 Config Config::load(const std::string& path) {
+  Config missing;
+  if (path.empty()) {
+    missing.problem_ = "no configuration file config/kivra.json was found";
+    return missing;
+  }
   std::ifstream file(path);
-  if (!file) return Config{};
+  if (!file) {
+    missing.problem_ = "the configuration file " + path + " cannot be read";
+    return missing;
+  }
   std::stringstream contents;
   contents << file.rdbuf();
-  return from_text(contents.str());
+  Config config = from_text(contents.str());
+  if (!config.problem_.empty()) config.problem_ = "the configuration file " + path + " is not a JSON object";
+  return config;
 }
 
 std::string Config::url(const std::string& key) const {

@@ -9,7 +9,8 @@ namespace platform {
 
 class Config {
  public:
-  // An empty configuration when the file is missing or not JSON.
+  // An empty configuration when the file is missing or not JSON; `problem`
+  // then says which.
   static Config load(const std::string& path);
   static Config from_text(const std::string& text);
 
@@ -17,9 +18,13 @@ class Config {
   std::string url(const std::string& key) const;
   std::string text(const std::string& key, const std::string& fallback = {}) const;
   const nlohmann::json& json() const { return json_; }
+  // Why the file gave nothing ("" when it was read): missing, unreadable or
+  // not a JSON object.
+  const std::string& problem() const { return problem_; }
 
  private:
   nlohmann::json json_ = nlohmann::json::object();
+  std::string problem_;
 };
 
 // The folder of config/kivra.json: next to the binary, or the source tree's.

@@ -1,0 +1,111 @@
+// Tolvik's dog shop: the day's six dogs, a dog's card, and the purchase hold
+// that empties the dog's places in the stock for the rest of the day.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/save_files.h"
+#include "store_support.h"
+#include "team/shop_stock.h"
+
+namespace {
+
+class CampDogShop : public store_support::store_room {
+ protected:
+  // A day of December 2026 whose stock offers one dog in two places; the
+  // stock of that day is drawn and the list opened on it.
+  void open_list_on_a_day_with_a_double() {
+    for (int day = 1; day <= 28 && places.size() < 2; ++day) {
+      clock.set(platform::DateTime{2026, 12, day, 10, 0, 0});
+      init_dogshop();
+      for (int a = 0; a < dogshop_places && places.size() < 2; ++a)
+        for (int b = a + 1; b < dogshop_places; ++b)
+          if (global.dogshop_array[a] == global.dogshop_array[b]) {
+            places = {a, b};
+            dog = global.dogshop_array[a];
+            when = platform::DateTime{2026, 12, day, 10, 0, 0};
+            break;
+          }
+    }
+    ASSERT_EQ(places.size(), 2u) << "no day of December draws a dog twice";
+    open_store(when);
+    tap("Go to Dog Shop  >");
+    ASSERT_EQ(camp().dogshop_state, 5);
+  }
+  std::string slot(int place) const { return "dog " + std::to_string(place); }
+
+  std::vector<int> places;
+  int dog = 0;
+  platform::DateTime when;
+};
+
+TEST_F(CampDogShop, ExactlyTheMoneyBuysTheDogIntoTheFirstEmptyPlaceAndEmptiesBothItsPlaces) {
+  global.money_player = 800;
+  global.dogyard_array = {{5, 0}, {0, 0}};
+  global.dogyard_size = 2;
+  open_list_on_a_day_with_a_double();
+  const platform::Point first_place = centre_of(slot(places[0]));
+  tap(slot(places[1]));
+  ASSERT_EQ(camp().dogshop_state, 1);
+  ASSERT_EQ(camp().infocard_id, dog);
+
+  press_on("buy", 119);
+  EXPECT_EQ(camp().dogshop_state, 1);
+  frame();  // the 120th frame: a purchase fires on reaching its count
+  lift();
+  EXPECT_EQ(camp().dogshop_state, 5);
+  EXPECT_EQ(camp().infocard_id, -1);
+  EXPECT_EQ(global.money_player, 0);
+  EXPECT_EQ(global.dogyard_size, 2);
+  EXPECT_EQ(global.dogyard_array[1].dog_id, dog);
+  EXPECT_EQ(file("item1.txt"), "0");
+  EXPECT_NE(file("item3.txt").find("\n" + std::to_string(dog) + "\n"), std::string::npos) << file("item3.txt");
+  const std::array<int, dogshop_places> stock = global.dogshop_array;
+  for (int place : places) EXPECT_EQ(stock[place], 0) << place;
+  for (int place : places) EXPECT_FALSE(has_control(slot(place))) << "an empty place is no control";
+  EXPECT_EQ(plays_of("cash_chime"), 1);
+
+  // A tap on the empty place does nothing.
+  input.touch_press(0, first_place.x, first_place.y);
+  frame();
+  input.touch_release(0);
+  frames(2);
+  EXPECT_EQ(camp().dogshop_state, 5);
+
+  // Started again the same day, the stock comes out the same, the bought dog gone.
+  reset_game_state();
+  init_dogs();
+  io_import_dogs();
+  clock.set(when);
+  init_dogshop();
+  EXPECT_EQ(global.dogshop_array, stock);
+}
+
+TEST_F(CampDogShop, OneDollarShortTheHoldNeverCounts) {
+  global.money_player = 799;
+  open_list_on_a_day_with_a_double();
+  tap(slot(places[0]));
+  press_on("buy", 150);
+  EXPECT_EQ(camp().buyholder.counter, 0);
+  lift();
+  EXPECT_EQ(camp().dogshop_state, 1);
+  EXPECT_EQ(global.money_player, 799);
+  EXPECT_EQ(global.dogyard_size, 0);
+  EXPECT_EQ(global.dogshop_array[places[0]], dog);
+}
+
+TEST_F(CampDogShop, BackLeadsFromTheCardToTheListToTheStorePage) {
+  open_list_on_a_day_with_a_double();
+  tap(slot(places[0]));
+  back_key();
+  EXPECT_EQ(camp().dogshop_state, 5);
+  EXPECT_EQ(camp().infocard_id, -1);
+  tap("back");
+  EXPECT_EQ(camp().dogshop_state, 0);
+  EXPECT_EQ(camp().menu_state, "dogshop");
+}
+
+}  // namespace
