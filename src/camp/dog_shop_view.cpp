@@ -186,8 +186,8 @@ void draw_dog_card(draw_camp& camp) {
     // other place that drew the same dog) comes out empty.
     init_dogshop();
     back_to_list(camp);
-    draw_camp_back("Back");
-    return;
+    // The finger that held the bar must not tap the dog that the list puts under it.
+    clear_pending_input();
   }
   draw_camp_back("Back");
 }
