@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -213,6 +214,17 @@ TEST_F(StoreVisit, ADogTheLicenceFoodKitsAndTwoCodesAtTheStoreThenHome) {
     highest = std::max(highest, village->village_level);
   }
   EXPECT_EQ(highest, 2) << next_visit["mission_array"].dump();
+}
+
+TEST_F(StoreVisit, WithoutItsConfigurationTheGameStartsAndSaysTheKeypadRefusesEveryCode) {
+  // The game alone in a folder, with no config/kivra.json beside it or below
+  // the working directory.
+  std::filesystem::copy_file(KIVRA_BINARY, path("kivra"));
+  const std::string command = "cd '" + directory + "' && ./kivra --headless --frames 3 --data-dir data 2>stderr.txt";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(read("stderr.txt").find("no configuration file"), std::string::npos) << read("stderr.txt");
+  EXPECT_NE(read("stderr.txt").find("the secret keypad refuses every code"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(path("data/item2.txt"))) << "the game went on to its first screen";
 }
 
 }  // namespace
