@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -134,5 +135,30 @@ void sprites_straight_sdl(benchmark::State& state) {
 BENCHMARK(sprites_straight_sdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A page of wrapped paragraphs, measured and drawn every frame as a store
+// page does: the wrap measures every growing run of words of each line.
+void wrapped_text_page(benchmark::State& state) {
+  auto gfx = Gfx::create_headless();
+  const Font* font = gfx->load_font("DejaVu Sans", "Book", 30);
+  if (!font) {
+    state.SkipWithError("no DejaVu Sans font");
+    return;
+  }
+  gfx->set_font(font);
+  const std::string paragraph =
+      "A higher license opens deliveries to further villages. Their longer, harder runs pay better and turn up "
+      "more lost cargo, and the dogs come home tired but fed.";
+  for (auto _ : state) {
+    gfx->clear(c_black);
+    for (int i = 0; i < 12; ++i) {
+      const double y = 16 + i * 110;
+      benchmark::DoNotOptimize(gfx->text_height(paragraph, 48, 584));
+      gfx->draw_text_ext(32, y, paragraph, 48, 584);
+    }
+    gfx->frame_done();
+  }
+}
+BENCHMARK(wrapped_text_page)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

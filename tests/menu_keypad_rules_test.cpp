@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -240,8 +241,10 @@ TEST(RewardCodeTable, ABrokenTableIsNamedAndLeavesTheKeypadRefusingEveryCode) {
     EXPECT_EQ(active_reward_codes(), nullptr);
   }
 
-  // A file that is not there or not JSON: the game starts, the keypad refuses.
-  for (const std::string& path : {std::string(""), std::string("/nonexistent/kivra.json")}) {
+  // No file, a file that is not there, a folder in its place, or text that is
+  // not JSON: the game starts, the keypad refuses.
+  for (const std::string& path : {std::string(""), std::string("/nonexistent/kivra.json"),
+                                  std::filesystem::temp_directory_path().string()}) {
     EXPECT_NE(load_reward_codes(platform::Config::load(path)), "");
     EXPECT_EQ(active_reward_codes(), nullptr);
   }

@@ -6,6 +6,7 @@
 #include "assets/registry.h"
 #include "camp/camp_controls.h"
 #include "camp/draw_camp.h"
+#include "camp/store_view.h"
 #include "catalogue/dog_catalogue.h"
 #include "core/controls.h"
 #include "core/cursor.h"
@@ -172,8 +173,7 @@ void draw_dog_card(draw_camp& camp) {
   const bool fired = camp.buyholder.update(box, affordable);
   camp.buyholder.draw(camp.bar, camp_margin, (label.top + label.bottom) / 2, 0, buy_bar_length, 1, 0.25, camp_yellow,
                       camp_yellow, buy_bar_thickness, 0);
-  camp_text(camp_margin + 2, offer_top + 2, offer, font_role::hud, platform::c_black);
-  camp_text(camp_margin, offer_top, offer, font_role::hud);
+  store_bar_label(camp_margin, offer_top, offer, font_role::hud, camp_wrap);
 
   if (fired) {
     dogyard_dog_add(camp.infocard_id);
@@ -186,8 +186,8 @@ void draw_dog_card(draw_camp& camp) {
     // other place that drew the same dog) comes out empty.
     init_dogshop();
     back_to_list(camp);
-    draw_camp_back("Back");
-    return;
+    // The finger that held the bar must not tap the dog that the list puts under it.
+    clear_pending_input();
   }
   draw_camp_back("Back");
 }

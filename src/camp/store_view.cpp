@@ -74,7 +74,7 @@ platform::Box section_picture(std::string_view picture, double top) {
 }
 
 // Heading, picture and description of a section, the text kept clear of
-// the picture; returns the bottom of what it drew.
+// the picture; returns the top of the section's control.
 double section_head(double y, std::string_view heading, std::string_view picture, std::string_view text) {
   const platform::Box art = section_picture(picture, y);
   const double wrap = art.left - picture_gap - camp_margin;
@@ -99,12 +99,6 @@ bool page_link(draw_camp& camp, double y, std::string_view label, platform::Box&
   return tap_control(row, &camp.scroll);
 }
 
-// Text that stays readable over the yellow fill of a bar.
-platform::Box bar_label(double x, double y, std::string_view text, font_role role, double wrap) {
-  camp_text(x + 2, y + 2, text, role, platform::c_black, wrap);
-  return camp_text(x, y, text, role, platform::c_white, wrap);
-}
-
 struct bar_row {
   double top, bottom;
 };
@@ -123,7 +117,7 @@ bool store_hold(draw_camp& camp, hold_control& hold, double top, const std::stri
   const bool on_page = !cursor_overlaps(camp_back_box("Back"));
   const bool fired = hold.update(box, condition && on_page && camp.scroll.scrolling == 0);
   hold.draw(camp.bar, camp_margin, top + height / 2, 0, bar_length, 1, 1, camp_yellow, platform::c_black, height, 0);
-  bar_label(camp_margin + bar_text_inset, top + (height - text_height) / 2, text, role, wrap);
+  store_bar_label(camp_margin + bar_text_inset, top + (height - text_height) / 2, text, role, wrap);
   row = bar_row{top, top + height};
   return fired;
 }
@@ -297,6 +291,15 @@ void draw_store_page(draw_camp& camp) {
 }
 
 }  // namespace
+
+platform::Box store_bar_label(double x, double y, std::string_view text, assets::font_role role, double wrap) {
+  // A black rim 2 px wide all round: white letters read on the black of an
+  // empty bar and on the yellow of a full one.
+  for (int dx = -2; dx <= 2; dx += 2)
+    for (int dy = -2; dy <= 2; dy += 2)
+      if (dx != 0 || dy != 0) camp_text(x + dx, y + dy, text, role, platform::c_black, wrap);
+  return camp_text(x, y, text, role, platform::c_white, wrap);
+}
 
 std::string license_offer(int level, int cost) {
   if (level >= license_level_max)

@@ -5,6 +5,10 @@
 // the view: 0 the store page, 1 a dog's card, 2 the trader's sled card,
 // 3 the keypad, 4 the trader's list, 5 today's dogs.
 #include <string>
+#include <string_view>
+
+#include "assets/fonts.h"
+#include "platform/geometry.h"
 
 class draw_camp;
 
@@ -20,6 +24,10 @@ std::string license_offer(int level, int cost);
 // The words on the resale bar: the offer at the visit's price with the food
 // and cash on hand, or the refusal below 10 food.
 std::string food_resale_offer(double cost, int food, double money);
+
+// Words over a hold bar, wrapped to `wrap` px, readable over its fill and
+// its back alike; returns their box.
+platform::Box store_bar_label(double x, double y, std::string_view text, assets::font_role role, double wrap);
 
 // True on the trader's day (local Friday) or in developer mode.
 bool sled_trader_open();

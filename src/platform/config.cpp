@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "platform/browser.h"
 
@@ -26,14 +27,20 @@ Config Config::load(const std::string& path) {
     missing.problem_ = "no configuration file config/kivra.json was found";
     return missing;
   }
-  std::ifstream file(path);
-  if (!file) {
+  // A settings file is a few kilobytes; anything else is not ours to parse.
+  constexpr std::uintmax_t size_cap = 1 << 20;
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!regular || error || size > size_cap || !file) {
     missing.problem_ = "the configuration file " + path + " cannot be read";
     return missing;
   }
-  std::stringstream contents;
-  contents << file.rdbuf();
-  Config config = from_text(contents.str());
+  std::string contents(static_cast<std::size_t>(size), '\0');
+  file.read(contents.data(), static_cast<std::streamsize>(size));
+  contents.resize(static_cast<std::size_t>(file.gcount()));
+  Config config = from_text(contents);
   if (!config.problem_.empty()) config.problem_ = "the configuration file " + path + " is not a JSON object";
   return config;
 }

@@ -240,6 +240,10 @@ class Gfx {
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<std::unique_ptr<Layer>> dropped_layers_;
   std::unordered_map<std::string, CachedText> text_cache_;
+  // Measured line widths by font and text: wrapping measures every growing
+  // run of words, and pages of wrapped text would shape the same runs anew
+  // in every frame.
+  std::unordered_map<std::string, double> width_cache_;
   std::unordered_map<const Sprite*, SoftSprite> soft_sprites_;  // software image only
   std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
   // Pictures asked for once: prepared only when asked for again, so a

@@ -70,8 +70,16 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
 
 double Gfx::line_width(std::string_view line) {
   if (!font_ || !font_->ttf || line.empty()) return 0;
+  std::string key(reinterpret_cast<const char*>(&font_), sizeof font_);
+  key += line;
+  const auto found = width_cache_.find(key);
+  if (found != width_cache_.end()) return found->second;
+  // Bounded: texts that change every frame (a clock, a count) would grow it.
+  constexpr std::size_t widths_kept = 8192;
+  if (width_cache_.size() >= widths_kept) width_cache_.clear();
   int w = 0, h = 0;
   TTF_SizeUTF8(font_->ttf, std::string(line).c_str(), &w, &h);
+  width_cache_.emplace(std::move(key), w);
   return w;
 }
 
