@@ -35,7 +35,14 @@ class CampDogShop : public store_support::store_room {
     tap("Go to Dog Shop  >");
     ASSERT_EQ(camp().dogshop_state, 5);
   }
-  std::string slot(int place) const { return "dog " + std::to_string(place); }
+  // A place of the list by the dog's name, told apart from an earlier place
+  // holding the same dog by " (2)".
+  std::string slot(int place) const {
+    std::vector<std::string> names;
+    for (int id : global.dogshop_array) names.push_back(id == 0 ? "" : get_dog(id).dog_name);
+    if (names[static_cast<std::size_t>(place)].empty()) return "no dog in place " + std::to_string(place);
+    return test_support::noted_name(names, static_cast<std::size_t>(place));
+  }
 
   std::vector<int> places;
   int dog = 0;
@@ -52,7 +59,7 @@ TEST_F(CampDogShop, ExactlyTheMoneyBuysTheDogIntoTheFirstEmptyPlaceAndEmptiesBot
   ASSERT_EQ(camp().dogshop_state, 1);
   ASSERT_EQ(camp().infocard_id, dog);
 
-  press_on("buy", 119);
+  press_on("Buy ", 119);
   EXPECT_EQ(camp().dogshop_state, 1);
   frame();  // the 120th frame: a purchase fires on reaching its count
   lift();
@@ -88,7 +95,7 @@ TEST_F(CampDogShop, OneDollarShortTheHoldNeverCounts) {
   global.money_player = 799;
   open_list_on_a_day_with_a_double();
   tap(slot(places[0]));
-  press_on("buy", 150);
+  press_on("Buy ", 150);
   EXPECT_EQ(camp().buyholder.counter, 0);
   lift();
   EXPECT_EQ(camp().dogshop_state, 1);
@@ -103,7 +110,7 @@ TEST_F(CampDogShop, BackLeadsFromTheCardToTheListToTheStorePage) {
   back_key();
   EXPECT_EQ(camp().dogshop_state, 5);
   EXPECT_EQ(camp().infocard_id, -1);
-  tap("back");
+  tap("Back");
   EXPECT_EQ(camp().dogshop_state, 0);
   EXPECT_EQ(camp().menu_state, "dogshop");
 }

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/dog_catalogue.h"
 #include "catalogue/villages.h"
 #include "headless_run.h"
+#include "test_support.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ constexpr const char* friday = "2026-12-25T10:00:00";
 constexpr double reach_line = 1180;
 
 class StoreVisit : public test_support::HeadlessRun {
+ protected:
+  StoreVisit() { init_dogs(); }  // for the dogs' names
  protected:
   json probe() {
     std::error_code ignored;
@@ -43,6 +47,10 @@ class StoreVisit : public test_support::HeadlessRun {
   }
   std::vector<double> box(const json& state, const std::string& name) {
     const json& controls = state["draw_camp"]["controls"];
+    // By the text the control shows, or the start of it when the rest changes.
+    if (!controls.contains(name))
+      for (const auto& [key, value] : controls.items())
+        if (key.rfind(name, 0) == 0) return value.get<std::vector<double>>();
     if (!controls.contains(name)) {
       ADD_FAILURE() << "no control \"" << name << "\" in " << controls.dump();
       return {0, 0, 0, 0};
@@ -135,32 +143,34 @@ TEST_F(StoreVisit, ADogTheLicenceFoodKitsAndTwoCodesAtTheStoreThenHome) {
                                      stock.begin());
   ASSERT_LT(place, 6);
   const int dog = stock[place];
-  json card = tap(list, "dog " + std::to_string(place));
+  std::vector<std::string> names;
+  for (int id : stock) names.push_back(id == 0 ? "" : get_dog(id).dog_name);
+  json card = tap(list, test_support::noted_name(names, static_cast<std::size_t>(place)));
   ASSERT_EQ(card["draw_camp"]["infocard_id"], dog);
-  list = hold(card, "buy", 125);
+  list = hold(card, "Buy ", 125);
   ASSERT_EQ(list["draw_camp"]["dogshop_state"], 5) << "bought, back at the list";
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(list["dogshop_array"][i], stock[i] == dog ? 0 : stock[i]) << "place " << i;
   EXPECT_EQ(list["money_player"], 10000);
-  store = tap(list, "back");
+  store = tap(list, "Back");
 
   // The licence, 1 to 2 for $4,000.
-  store = reach(store, "license");
-  store = hold(store, "license", 125);
+  store = reach(store, "Upgrade License");
+  store = hold(store, "Upgrade License", 125);
   EXPECT_EQ(store["level_player"], 2);
   EXPECT_EQ(store["money_player"], 6000);
 
   // Ten food for the visit's price, cents and all.
   const double resale = store["draw_camp"]["foodsellcost"];
-  store = reach(store, "food resell");
-  store = hold(store, "food resell", 65);
+  store = reach(store, "Resell Food");
+  store = hold(store, "Resell Food", 65);
   EXPECT_EQ(store["food_player"], food - 10);
 
   // Five kits free, three for the last $6,000 and the resale's cents.
-  store = reach(store, "pack of 5");
-  store = hold(store, "pack of 5", 125);
-  store = reach(store, "pack of 3");
-  store = hold(store, "pack of 3", 125);
+  store = reach(store, "Pack of 5 Repair Kits");
+  store = hold(store, "Pack of 5 Repair Kits", 125);
+  store = reach(store, "Pack of 3 Repair Kits");
+  store = hold(store, "Pack of 3 Repair Kits", 125);
   EXPECT_EQ(store["repairkits_player"], 8);
   EXPECT_NEAR(store["money_player"].get<double>(), resale, 1e-9);
 
@@ -177,7 +187,7 @@ TEST_F(StoreVisit, ADogTheLicenceFoodKitsAndTwoCodesAtTheStoreThenHome) {
   EXPECT_EQ(read("data/rd.txt"), cash_code + "\n" + mik_code + "\n");
   store = tap(keypad, "Back to Shop");
   ASSERT_EQ(store["draw_camp"]["dogshop_state"], 0);
-  home = tap(store, "back");
+  home = tap(store, "Back");
   ASSERT_EQ(home["draw_camp"]["menu_state"], "main");
 
   // The files: money, the player record, the team with its yard, no sled.

@@ -17,6 +17,9 @@ const platform::DateTime friday{2026, 12, 25, 10, 0, 0};
 
 class CampStore : public store_support::store_room {
  protected:
+  // The licence and resale bars, by the start of the text they show now.
+  static std::string license() { return global.level_player >= 6 ? "Currenty at Max Level" : "Upgrade License"; }
+  static std::string food_resale() { return global.food_player < 10 ? "Not enough food to sell" : "Resell Food"; }
   // Holds the bar for `count` frames and lets go.
   void hold(std::string_view name, int count) {
     bring_up(name);
@@ -40,8 +43,8 @@ TEST_F(CampStore, ExactlyTheLicencePriceBuysTheNextLevelAndLeavesNothing) {
   global.money_player = 4000;
   open_store();
   EXPECT_EQ(camp().upgradecost, 4000);
-  bring_up("license");
-  press_on("license", 120);
+  bring_up(license());
+  press_on(license(), 120);
   EXPECT_EQ(global.level_player, 1) << "fires once the count passes 120";
   frame();
   EXPECT_EQ(global.level_player, 2);
@@ -59,13 +62,13 @@ TEST_F(CampStore, FromLevelFiveToSixAndThenTheLicenceNeverCounts) {
   global.level_player = 5;
   global.money_player = 200000;
   open_store();
-  hold("license", 121);
+  hold(license(), 121);
   EXPECT_EQ(global.level_player, 6);
   EXPECT_EQ(global.money_player, 140000);
-  hold("license", 200);
+  hold(license(), 200);
   EXPECT_EQ(global.level_player, 6);
   EXPECT_EQ(global.money_player, 140000);
-  press_on("license", 30);
+  press_on(license(), 30);
   EXPECT_EQ(camp().upgradecounter.counter, 0);
   lift();
 }
@@ -75,7 +78,7 @@ TEST_F(CampStore, HoldsWithoutTheirMoneyOrFoodDoNotCount) {
   global.food_player = 9;
   open_store();
   const std::string money_file = file("item1.txt"), player_file = file("item2.txt");
-  for (const char* name : {"license", "food resell", "pack of 3"}) {
+  for (const std::string& name : {license(), food_resale(), std::string("Pack of 3 Repair Kits")}) {
     SCOPED_TRACE(name);
     bring_up(name);
     press_on(name, 130);
@@ -95,12 +98,12 @@ TEST_F(CampStore, ExactlyTenFoodSellsOnceToNothingForCents) {
   global.food_player = 10;
   open_store();
   camp().foodsellcost = 72.5;
-  hold("food resell", 61);
+  hold(food_resale(), 61);
   EXPECT_EQ(global.food_player, 0);
   EXPECT_DOUBLE_EQ(global.money_player, 1072.5);
   EXPECT_EQ(file("item1.txt"), "1072.50");
   EXPECT_EQ(player_line(3), "0");
-  hold("food resell", 61);
+  hold(food_resale(), 61);
   EXPECT_EQ(global.food_player, 0) << "nothing left to sell";
   EXPECT_DOUBLE_EQ(global.money_player, 1072.5);
 }
@@ -108,16 +111,16 @@ TEST_F(CampStore, ExactlyTenFoodSellsOnceToNothingForCents) {
 TEST_F(CampStore, FiveKitsForNothingAndThreeForExactlySixThousand) {
   global.money_player = 6000;
   open_store();
-  hold("pack of 5", 121);
+  hold("Pack of 5 Repair Kits", 121);
   EXPECT_EQ(global.repairkits_player, 5);
   EXPECT_EQ(global.money_player, 6000);
   EXPECT_EQ(player_line(12), "5");
-  hold("pack of 3", 121);
+  hold("Pack of 3 Repair Kits", 121);
   EXPECT_EQ(global.repairkits_player, 8);
   EXPECT_EQ(global.money_player, 0) << "the price on the label is the price taken";
   EXPECT_EQ(file("item1.txt"), "0");
   EXPECT_EQ(player_line(12), "8");
-  hold("pack of 3", 121);
+  hold("Pack of 3 Repair Kits", 121);
   EXPECT_EQ(global.repairkits_player, 8);
 }
 
@@ -137,7 +140,7 @@ TEST_F(CampStore, TheTraderIsInOnFridaysAndInDeveloperMode) {
       bring_up("Go to Sled Trader  >");
       tap("Go to Sled Trader  >");
       EXPECT_EQ(camp().dogshop_state, 4);
-      tap("back");
+      tap("Back");
       EXPECT_EQ(camp().dogshop_state, 0);
     }
     reenter_camp();
@@ -149,7 +152,7 @@ TEST_F(CampStore, BackOrTheBackKeyGoesHomeAndSavesTheDogs) {
   for (int way = 0; way < 2; ++way) {
     files.storage().remove("item3.txt");
     if (way == 0)
-      tap("back");
+      tap("Back");
     else
       back_key();
     EXPECT_EQ(camp().menu_state, "main");

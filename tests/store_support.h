@@ -59,7 +59,7 @@ class store_room : public camp_support::camp_room {
   // Scrolls the store page until the control stands well on screen.
   void bring_up(std::string_view name) {
     for (int drag = 0; drag < 8; ++drag) {
-      const platform::Box* box = camp().control(name);
+      const platform::Box* box = find_control(name);
       if (box && box->top >= 0 && box->bottom <= 1180) return;
       drag_up(480);
     }

@@ -122,7 +122,7 @@ void draw_dog_shop_list(draw_camp& camp) {
     if (dog_id == 0) continue;
     const platform::Box box =
         finger_sized(platform::Box{camp_margin, name.top, camp_margin + slot_box_width, bottom});
-    camp.note_control("dog " + std::to_string(slot), box);
+    camp.note_control(dog.dog_name, box);
     if (tap_control(box, &camp.scroll)) {
       open_card(camp, dog_id);
       break;
@@ -168,7 +168,7 @@ void draw_dog_card(draw_camp& camp) {
   const platform::Box label = camp_text_extent(camp_margin, offer_top, offer, font_role::hud);
   const platform::Box box =
       finger_sized(platform::Box{camp_margin, label.top, camp_margin + buy_box_width, label.bottom});
-  camp.note_control("buy", box);
+  camp.note_control(offer, box);
   const bool affordable = global.money_player >= dog.dog_value;
   const bool fired = camp.buyholder.update(box, affordable);
   camp.buyholder.draw(camp.bar, camp_margin, (label.top + label.bottom) / 2, 0, buy_bar_length, 1, 0.25, camp_yellow,

@@ -107,13 +107,12 @@ struct bar_row {
 // 128 px tall and tall enough for its text, with the text over it. The hold
 // counts while the finger is on the bar (not on the Back plate above it, not
 // in a drag) and `condition` holds; true in the frame it fires.
-bool store_hold(draw_camp& camp, hold_control& hold, double top, const std::string& name,
-                const std::string& text, font_role role, bool condition, bar_row& row) {
+bool store_hold(draw_camp& camp, hold_control& hold, double top, const std::string& text, font_role role, bool condition, bar_row& row) {
   const double wrap = bar_length - 2 * bar_text_inset;
   const double text_height = camp_text_extent(0, 0, text, role, wrap).height();
   const double height = std::max(bar_thickness, text_height + 2 * bar_text_inset);
   const platform::Box box{camp_margin, top, camp_margin + bar_length, top + height};
-  camp.note_control(name, box);
+  camp.note_control(text, box);
   const bool on_page = !cursor_overlaps(camp_back_box("Back"));
   const bool fired = hold.update(box, condition && on_page && camp.scroll.scrolling == 0);
   hold.draw(camp.bar, camp_margin, top + height / 2, 0, bar_length, 1, 1, camp_yellow, platform::c_black, height, 0);
@@ -177,7 +176,7 @@ double draw_license_section(draw_camp& camp, double y) {
   const bool at_max = global.level_player >= license_level_max;
   const std::string text = license_offer(global.level_player, camp.upgradecost);
   bar_row row{};
-  const bool fired = store_hold(camp, camp.upgradecounter, control, "license", text,
+  const bool fired = store_hold(camp, camp.upgradecounter, control, text,
                                 at_max ? font_role::small : font_role::hud,
                                 !at_max && global.money_player >= camp.upgradecost, row);
   if (fired) {
@@ -199,7 +198,7 @@ double draw_food_section(draw_camp& camp, double y) {
   const bool enough = global.food_player >= food_per_sale;
   const std::string text = food_resale_offer(camp.foodsellcost, global.food_player, global.money_player);
   bar_row row{};
-  if (store_hold(camp, camp.foodsellcounter, control, "food resell", text, font_role::hud, enough, row)) {
+  if (store_hold(camp, camp.foodsellcounter, control, text, font_role::hud, enough, row)) {
     // The store pays cents: money may hold a fraction from here on.
     global.money_player += camp.foodsellcost;
     global.food_player -= food_per_sale;
@@ -218,8 +217,7 @@ double draw_repair_kit_section(draw_camp& camp, double y) {
                    "currently have " +
                        number_text(global.repairkits_player) + " Repair Kits");
   bar_row free_row{};
-  const bool free_fired = store_hold(camp, camp.rk_buycounter, control, "pack of 5",
-                                     "Pack of 5 Repair Kits - Free", font_role::menu_item, true, free_row);
+  const bool free_fired = store_hold(camp, camp.rk_buycounter, control, "Pack of 5 Repair Kits - Free", font_role::menu_item, true, free_row);
   draw_picture_right("coin_icon", camp_margin + bar_length - 16, (free_row.top + free_row.bottom) / 2 + 24, 3, 1);
   if (free_fired) {
     global.repairkits_player += kits_in_free_pack;
@@ -228,8 +226,7 @@ double draw_repair_kit_section(draw_camp& camp, double y) {
   }
   bar_row bought_row{};
   const bool bought =
-      store_hold(camp, camp.rk_ingame_buycount, free_row.bottom + bar_gap, "pack of 3",
-                 "Pack of 3 Repair Kits for " + money_text(repair_kit_pack_price), font_role::menu_item,
+      store_hold(camp, camp.rk_ingame_buycount, free_row.bottom + bar_gap, "Pack of 3 Repair Kits for " + money_text(repair_kit_pack_price), font_role::menu_item,
                  global.money_player >= repair_kit_pack_price, bought_row);
   if (bought) {
     global.money_player -= repair_kit_pack_price;
