@@ -67,11 +67,6 @@ constexpr position_block position_blocks[] = {
     {team_slot::rwheel, {"Position: Right Wheel Dog", ".9 x Agility Multiplier", "1.5 x Speed Multiplier"}},
 };
 
-bool back_key_pressed() {
-  const platform::Input* input = platform::services().input;
-  return input && input->key_pressed(platform::Key::backspace);
-}
-
 platform::Box one_line_box(double x, const platform::Box& text, double width) {
   return finger_sized(platform::Box{x, text.top, x + width, text.top + camp_line_height(font_role::hud)});
 }
@@ -91,24 +86,22 @@ void draw_pen_ground() {
   for (double inset : {0.0, 1.0, 2.0}) {
     gfx->draw_rectangle(pen_left - inset, pen_top - inset, pen_right + inset, pen_bottom + inset, true);
   }
+  const auto post = [gfx](double x, double y) {
+    gfx->set_color(fence_dark);
+    gfx->draw_circle(x, y, 7, false);
+    gfx->set_color(fence_wood);
+    gfx->draw_circle(x, y, 5, false);
+  };
   const int posts_across = 8, posts_down = 4;
   for (int i = 0; i <= posts_across; ++i) {
     const double x = pen_left + (pen_right - pen_left) * i / posts_across;
-    for (double y : {pen_top, pen_bottom}) {
-      gfx->set_color(fence_dark);
-      gfx->draw_circle(x, y, 7, false);
-      gfx->set_color(fence_wood);
-      gfx->draw_circle(x, y, 5, false);
-    }
+    post(x, pen_top);
+    post(x, pen_bottom);
   }
   for (int i = 1; i < posts_down; ++i) {
     const double y = pen_top + (pen_bottom - pen_top) * i / posts_down;
-    for (double x : {pen_left, pen_right}) {
-      gfx->set_color(fence_dark);
-      gfx->draw_circle(x, y, 7, false);
-      gfx->set_color(fence_wood);
-      gfx->draw_circle(x, y, 5, false);
-    }
+    post(pen_left, y);
+    post(pen_right, y);
   }
   gfx->set_color(platform::c_white);
 }
@@ -258,7 +251,7 @@ void draw_dogyard_card(draw_camp& camp) {
   // 6. Back first, so its tap never reaches an action beneath its plate; the
   // card is still drawn whole in this frame and closes after.
   camp.note_control("Back to Dog Yard", camp_back_box("Back to Dog Yard"));
-  const bool leave = camp_back_tapped(camp, "Back to Dog Yard") || back_key_pressed();
+  const bool leave = camp_back_tapped(camp, "Back to Dog Yard") || dogyard_back_key();
   if (leave) clear_pending_input();
 
   // 1. The name and the pen with its dog.

@@ -7,7 +7,6 @@
 #include "catalogue/dog_catalogue.h"
 #include "core/controls.h"
 #include "core/game_state.h"
-#include "platform/input.h"
 #include "platform/services.h"
 #include "team/team_exchange.h"
 
@@ -20,11 +19,6 @@ constexpr double heading_line_spacing = 80;
 // The Back control reads "Back " on this screen.
 constexpr std::string_view back_label = "Back ";
 
-bool back_key_pressed() {
-  const platform::Input* input = platform::services().input;
-  return input && input->key_pressed(platform::Key::backspace);
-}
-
 }  // namespace
 
 void draw_dogyard_swaplist(draw_camp& camp) {
@@ -32,7 +26,7 @@ void draw_dogyard_swaplist(draw_camp& camp) {
 
   // 3. Back first, so its tap never reaches an entry scrolled beneath it.
   camp.note_control("back", camp_back_box(back_label));
-  if (camp_back_tapped(camp, back_label) || back_key_pressed()) {
+  if (camp_back_tapped(camp, back_label) || dogyard_back_key()) {
     dogyard_close_card(camp);
     camp.oldog = -1;
     camp_sound(sound_menu_tap, 0);

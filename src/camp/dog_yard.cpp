@@ -46,11 +46,6 @@ constexpr team_card_place team_cards[] = {
 };
 constexpr int team_rows = 3;
 
-bool back_key_pressed() {
-  const platform::Input* input = platform::services().input;
-  return input && input->key_pressed(platform::Key::backspace);
-}
-
 // `gap` px below the top of a stat line, and never onto the line itself.
 double below_stat_line(double stat_top, double stat_bottom, double gap) {
   return std::max(stat_top + gap, stat_bottom + least_gap);
@@ -86,6 +81,11 @@ std::pair<double, double> draw_team_cards(draw_camp& camp, double y) {
 }
 
 }  // namespace
+
+bool dogyard_back_key() {
+  const platform::Input* input = platform::services().input;
+  return input && input->key_pressed(platform::Key::backspace);
+}
 
 void dogyard_open_card(draw_camp& camp, int dog_id, int yard_index, int onteam) {
   camp.dogyard_state = 1;
@@ -152,7 +152,7 @@ void draw_dogyard_overview(draw_camp& camp) {
 
   // 7. Home first, so its tap never reaches a card scrolled beneath it.
   camp.note_control("Back to Home", camp_back_box("Back to Home"));
-  if (camp_back_tapped(camp, "Back to Home") || back_key_pressed()) leave_for_home(camp);
+  if (camp_back_tapped(camp, "Back to Home") || dogyard_back_key()) leave_for_home(camp);
 
   // 1. Title, the team's stats with the durability in red, the team.
   double y = camp.scroll.originy + top_margin;

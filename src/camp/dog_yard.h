@@ -23,6 +23,9 @@ void dogyard_open_card(draw_camp& camp, int dog_id, int yard_index, int onteam);
 // Back to the overview at its top, with no card open.
 void dogyard_close_card(draw_camp& camp);
 
+// The Back key in this frame: every view of the yard answers it.
+bool dogyard_back_key();
+
 // The yard list from `y` down, one entry per yard index 192 px apart at the
 // left margin, each a control "yard N" but for "No Dog" entries, which
 // ignore taps. `tapped` is the index of a non-empty entry tapped in this

@@ -136,19 +136,23 @@ void dogger::behave_hungry() {
   }
 }
 
-void dogger::behave_sleepy() {
-  const bed* spot = pen_bed();
-  if (!spot) return;
+bool dogger::settle_at(const pen_furniture* spot, double approach_speed) {
+  if (!spot) return false;
   if (platform::point_distance(x, y, spot->x, spot->y) > settle_reach) {
     dir = platform::point_direction(x, y, spot->x, spot->y);
-    spd = dogspeed / 2;
-    return;
+    spd = approach_speed;
+    return false;
   }
   x = spot->x;
   y = spot->y;
   spd = 0;
   dir = spot->facing;
   scalerx = scalery = curled_scale;
+  return true;
+}
+
+void dogger::behave_sleepy() {
+  if (!settle_at(pen_bed(), dogspeed / 2)) return;
   sleeptimer -= 1;
   if (random_whole(0, 60) == 0) {
     sound_play_level(snoresound, global.volume_sfx, 1);
@@ -179,18 +183,7 @@ void dogger::dig_once() {
 }
 
 void dogger::behave_digging() {
-  const digpoint* spot = pen_digpoint();
-  if (!spot) return;
-  if (platform::point_distance(x, y, spot->x, spot->y) > settle_reach) {
-    dir = platform::point_direction(x, y, spot->x, spot->y);
-    spd = dogspeed;
-    return;
-  }
-  x = spot->x;
-  y = spot->y;
-  spd = 0;
-  dir = spot->facing;
-  scalerx = scalery = curled_scale;
+  if (!settle_at(pen_digpoint(), dogspeed)) return;
   digtimer -= 1;
   if (random_whole(0, 30) == 0) dig_once();
   if (digtimer < 0) {

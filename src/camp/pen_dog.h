@@ -11,6 +11,8 @@
 
 #include "platform/instance.h"
 
+class pen_furniture;
+
 // The pen, in screen px (the card does not scroll).
 inline constexpr double pen_left = 32, pen_right = 736, pen_top = 64, pen_bottom = 432;
 inline constexpr double pen_centre_x = 384, pen_centre_y = 216;
@@ -73,6 +75,9 @@ class dogger final : public platform::Instance {
   void behave_sleepy();
   void behave_digging();
   void dig_once();
+  // Heads for the spot at the speed while more than `settle_reach` away;
+  // closer, lies down on it, turned its way and curled up. True once down.
+  bool settle_at(const pen_furniture* spot, double approach_speed);
 };
 
 // Draws one entry of the list, each entry with equal chance.

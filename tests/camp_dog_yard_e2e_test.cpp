@@ -1,0 +1,206 @@
+// The dog yard through the real binary. From the camp's home screen a spare
+// dog is put in the lead, a team dog is swapped through the swap list and a
+// spare dog is sold with a hold, and the yard is left for home; the dogs
+// and money files must then hold just what those steps imply, and the next
+// start shows that team and yard. A yard of ten spare dogs must be shown
+// whole, in the overview and in the swap list.
+//
+// Every step finds its control in the state dump of the step before: the
+// visit's script so far is replayed on a fresh copy of the start files with
+// a dump at its end, since a run with the same seed, clock and input is the
+// same run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "headless_run.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Controls are brought above this line, clear of the Back plate, before a
+// finger goes to them, px.
+constexpr double reach_line = 1180;
+constexpr const char* arguments = "--seed 7 --clock 2026-12-22T10:00:00 --room camp";
+
+// The team Clyde (1), Rocky (5), Bear (13), Pip (19), Brutus (81), with
+// their love counts at 0, and the yard below them.
+std::string dogs_file(const std::vector<int>& yard) {
+  std::string text;
+  for (int id : {1, 5, 13, 19, 81}) text += std::to_string(id) + "\n0\n";
+  for (int id : yard) text += std::to_string(id) + "\n";
+  return text;
+}
+
+class DogYardVisit : public test_support::HeadlessRun {
+ protected:
+  // A first start's files with this dogs file and $1000: where the visit opens.
+  void prepare(const std::string& dogs) {
+    ASSERT_EQ(kivra("--seed 7 --clock 2026-12-21T09:00:00 --data-dir data --frames 2"), 0) << read("stderr.txt");
+    write("data/item3.txt", dogs);
+    write("data/item1.txt", "1000");
+    std::filesystem::rename(path("data"), path("start"));
+  }
+
+  // The state at frame `next_` after the script so far, replayed on a fresh
+  // copy of the start files (left in "data").
+  json probe() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path("data"), ignored);
+    std::filesystem::copy(path("start"), path("data"), std::filesystem::copy_options::recursive);
+    const std::string at = std::to_string(next_);
+    write("play.txt", script_ + at + " state probe.json\n" + at + " quit\n");
+    EXPECT_EQ(kivra(std::string(arguments) + " --data-dir data --script play.txt"), 0) << read("stderr.txt");
+    return json::parse(read("probe.json"), nullptr, false);
+  }
+
+  static std::vector<double> box(const json& state, const std::string& name) {
+    const json& controls = state["draw_camp"]["controls"];
+    if (!controls.contains(name)) {
+      ADD_FAILURE() << "no control \"" << name << "\" in " << controls.dump();
+      return {0, 0, 0, 0};
+    }
+    return controls[name].get<std::vector<double>>();
+  }
+  void press(const json& state, const std::string& name, const std::string& command, int frames) {
+    const std::vector<double> b = box(state, name);
+    script_ += std::to_string(next_ + 1) + " " + command + " " + std::to_string(std::lround((b[0] + b[2]) / 2)) +
+               " " + std::to_string(std::lround((b[1] + b[3]) / 2)) + (command == "hold" ? " " + std::to_string(frames) : "") +
+               "\n";
+    next_ += frames + 4;
+  }
+  json tap(const json& state, const std::string& name) {
+    press(state, name, "tap", 1);
+    return probe();
+  }
+  json hold(const json& state, const std::string& name, int frames) {
+    press(state, name, "hold", frames);
+    return probe();
+  }
+  // Drags the content up until the control stands above `reach_line`.
+  json reach(json state, const std::string& name) {
+    for (int drag = 0; drag < 8 && box(state, name)[3] > reach_line; ++drag) {
+      const long lift = std::lround(std::min(box(state, name)[3] - reach_line + 120, 800.0));
+      script_ += std::to_string(next_ + 1) + " press 700 1000\n" + std::to_string(next_ + 2) + " move 700 " +
+                 std::to_string(1000 - lift) + "\n" + std::to_string(next_ + 3) + " release\n";
+      next_ += 6;
+      state = probe();
+    }
+    EXPECT_LE(box(state, name)[3], reach_line) << name << " cannot be scrolled into reach";
+    EXPECT_GE(box(state, name)[1], 0) << name;
+    return state;
+  }
+
+  static std::vector<int> team(const json& state) {
+    return {state["dog_lead_id"], state["dog_swing1_id"], state["dog_swing2_id"], state["dog_wheel1_id"],
+            state["dog_wheel2_id"]};
+  }
+  static std::vector<int> yard(const json& state) {
+    std::vector<int> ids;
+    for (const json& entry : state["dogyard_array"]) ids.push_back(entry["dog_id"]);
+    ids.resize(static_cast<std::size_t>(state["dogyard_size"].get<int>()));
+    return ids;
+  }
+
+  std::string script_;
+  long next_ = 2;
+};
+
+TEST_F(DogYardVisit, LeadSwapSellAndHomeThenTheNextStartShowsTheSameYard) {
+  // Moose (2), Sage (9), Zippy (10) and Peanut (17) in the yard.
+  prepare(dogs_file({2, 9, 10, 17}));
+  json home = probe();
+  ASSERT_EQ(home["room"], "camp");
+  ASSERT_EQ(home["draw_camp"]["menu_state"], "main");
+
+  json yard_view = tap(home, "Dog Yard >");
+  ASSERT_EQ(yard_view["draw_camp"]["menu_state"], "dogyard");
+  EXPECT_EQ(yard_view["draw_camp"]["dogyard_state"], 0);
+
+  // Moose takes the lead; Clyde goes to Moose's entry.
+  json card = tap(reach(yard_view, "yard 0"), "yard 0");
+  ASSERT_EQ(card["draw_camp"]["dogyard_state"], 1);
+  EXPECT_EQ(card["draw_camp"]["infocard_id"], 2);
+  EXPECT_EQ(card["dogger"]["dogid"], 2) << "the dog walks in its pen";
+  card = tap(card, "Add to Running Team");
+  EXPECT_EQ(card["draw_camp"]["addteam"], 1);
+  yard_view = tap(card, "Assign Team Lead");
+  EXPECT_EQ(team(yard_view), (std::vector<int>{2, 5, 13, 19, 81}));
+  EXPECT_EQ(yard(yard_view), (std::vector<int>{1, 9, 10, 17}));
+  EXPECT_EQ(read("data/item3.txt"), dogs_file({2, 9, 10, 17})) << "nothing written before leaving";
+
+  // Bear, the right swing dog, swaps with Zippy.
+  yard_view = reach(yard_view, "team rswing");
+  card = tap(yard_view, "team rswing");
+  EXPECT_EQ(card["draw_camp"]["onteam"], 1);
+  EXPECT_EQ(card["draw_camp"]["position"], "rswing");
+  EXPECT_EQ(card["draw_camp"]["oldog"], 13);
+  json swap = tap(card, "Swap Dog >");
+  ASSERT_EQ(swap["draw_camp"]["dogyard_state"], 2);
+  EXPECT_FALSE(swap.contains("dogger")) << "no pen on the swap list";
+  yard_view = tap(reach(swap, "yard 2"), "yard 2");
+  EXPECT_EQ(team(yard_view), (std::vector<int>{2, 5, 10, 19, 81}));
+  EXPECT_EQ(yard(yard_view), (std::vector<int>{1, 9, 13, 17}));
+
+  // Peanut is sold: 121 frames pass the hold's 120.
+  card = tap(reach(yard_view, "yard 3"), "yard 3");
+  EXPECT_EQ(card["draw_camp"]["infocard_id"], 17);
+  yard_view = hold(card, "sell", 121);
+  EXPECT_EQ(yard_view["draw_camp"]["dogyard_state"], 0);
+  EXPECT_EQ(yard_view["money_player"], 1240);
+  EXPECT_EQ(read("data/item1.txt"), "1240") << "the money is saved with the sale";
+  EXPECT_EQ(yard(yard_view), (std::vector<int>{1, 9, 13, 0}));
+  EXPECT_FALSE(yard_view["draw_camp"]["controls"].contains("yard 3")) << "the empty place opens nothing";
+
+  home = tap(yard_view, "Back to Home");
+  EXPECT_EQ(home["draw_camp"]["menu_state"], "main");
+  EXPECT_EQ(read("data/item3.txt"), "2\n0\n5\n0\n10\n0\n19\n0\n81\n0\n1\n9\n13\n");
+  EXPECT_EQ(read("data/item1.txt"), "1240");
+
+  // The next start reads the same team and the yard closed up.
+  script_.clear();
+  next_ = 2;
+  std::filesystem::remove_all(path("start"));
+  std::filesystem::copy(path("data"), path("start"), std::filesystem::copy_options::recursive);
+  const json restarted = tap(probe(), "Dog Yard >");
+  EXPECT_EQ(team(restarted), (std::vector<int>{2, 5, 10, 19, 81}));
+  EXPECT_EQ(yard(restarted), (std::vector<int>{1, 9, 13}));
+  EXPECT_EQ(restarted["money_player"], 1240);
+  for (const char* name : {"yard 0", "yard 1", "yard 2"}) EXPECT_TRUE(restarted["draw_camp"]["controls"].contains(name));
+  EXPECT_FALSE(restarted["draw_camp"]["controls"].contains("yard 3"));
+}
+
+TEST_F(DogYardVisit, TenSpareDogsAreAllShownAndReachableInTheOverviewAndTheSwapList) {
+  const std::vector<int> ten = {2, 9, 10, 17, 24, 36, 44, 225, 226, 60};
+  prepare(dogs_file(ten));
+  json yard_view = tap(probe(), "Dog Yard >");
+  EXPECT_EQ(yard(yard_view), ten);
+  EXPECT_EQ(yard_view["draw_camp"]["scrollable"], 1);
+  for (int index = 0; index < 10; ++index)
+    EXPECT_TRUE(yard_view["draw_camp"]["controls"].contains("yard " + std::to_string(index))) << index;
+  EXPECT_GT(box(yard_view, "yard 9")[1], 1366) << "ten dogs do not fit on one screen";
+
+  const json card = tap(yard_view, "team lead");
+  const json swap = tap(card, "Swap Dog >");
+  ASSERT_EQ(swap["draw_camp"]["dogyard_state"], 2);
+  EXPECT_EQ(swap["draw_camp"]["scrollable"], 1);
+  for (int index = 0; index < 10; ++index)
+    EXPECT_TRUE(swap["draw_camp"]["controls"].contains("yard " + std::to_string(index))) << index;
+  const json swapped = tap(reach(swap, "yard 9"), "yard 9");
+  EXPECT_EQ(swapped["dog_lead_id"], 60) << "the last dog of the list can be reached and swapped in";
+  EXPECT_EQ(yard(swapped).back(), 1);
+
+  // Back in the overview, the last entry is reached the same way.
+  const json scrolled = reach(swapped, "yard 9");
+  EXPECT_LT(scrolled["draw_camp"]["originy"].get<double>(), 0);
+  const json last_card = tap(scrolled, "yard 9");
+  EXPECT_EQ(last_card["draw_camp"]["infocard_id"], 1) << "Clyde, swapped into the last entry";
+}
+
+}  // namespace
