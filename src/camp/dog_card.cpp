@@ -38,8 +38,8 @@ constexpr double word_gap = 6;  // between the lines of a stat or position block
 constexpr std::string_view sale_box_text = "Sell -----------------------------------";
 constexpr std::string_view sound_cash = "cash_chime";
 
-constexpr platform::Color pen_snow = platform::Color::hex(0xC9D6E0);
-constexpr platform::Color pen_shade = platform::Color::hex(0xAFC0CE);
+constexpr platform::Color pen_snow = platform::Color::hex(0xA3B6C7);
+constexpr platform::Color pen_shade = platform::Color::hex(0x93A7BA);
 constexpr platform::Color fence_wood = platform::Color::hex(0x7A5234);
 constexpr platform::Color fence_dark = platform::Color::hex(0x4A2E1A);
 

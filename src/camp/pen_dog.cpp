@@ -50,10 +50,15 @@ void burst_food(double x, double y) {
 
 bool outside_pen(double x, double y) { return x < pen_left || x > pen_right || y < pen_top || y > pen_bottom; }
 
-// A random point of the pen.
+// A random point of the pen far enough inside it that a dog lying there
+// (up to about 90 px from nose to tail end at its pen size, turned any way)
+// stays off the fence and the name above the pen for all the time it rests.
+constexpr int rest_inset_x = 96, rest_inset_y = 80;
 platform::Point random_pen_point() {
-  return {static_cast<double>(random_whole(static_cast<int>(pen_left), static_cast<int>(pen_right))),
-          static_cast<double>(random_whole(static_cast<int>(pen_top), static_cast<int>(pen_bottom)))};
+  return {static_cast<double>(random_whole(static_cast<int>(pen_left) + rest_inset_x,
+                                           static_cast<int>(pen_right) - rest_inset_x)),
+          static_cast<double>(random_whole(static_cast<int>(pen_top) + rest_inset_y,
+                                           static_cast<int>(pen_bottom) - rest_inset_y))};
 }
 
 // Furniture goes just behind the dog that made it.
