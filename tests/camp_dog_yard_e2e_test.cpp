@@ -70,9 +70,10 @@ class DogYardVisit : public test_support::HeadlessRun {
   }
   void press(const json& state, const std::string& name, const std::string& command, int frames) {
     const std::vector<double> b = box(state, name);
-    script_ += std::to_string(next_ + 1) + " " + command + " " + std::to_string(std::lround((b[0] + b[2]) / 2)) +
-               " " + std::to_string(std::lround((b[1] + b[3]) / 2)) + (command == "hold" ? " " + std::to_string(frames) : "") +
-               "\n";
+    const std::string at = std::to_string(std::lround((b[0] + b[2]) / 2)) + " " +
+                           std::to_string(std::lround((b[1] + b[3]) / 2));
+    script_ += std::to_string(next_ + 1) + " " + command + " " + at +
+               (command == "hold" ? " " + std::to_string(frames) : "") + "\n";
     next_ += frames + 4;
   }
   json tap(const json& state, const std::string& name) {
@@ -172,7 +173,8 @@ TEST_F(DogYardVisit, LeadSwapSellAndHomeThenTheNextStartShowsTheSameYard) {
   EXPECT_EQ(team(restarted), (std::vector<int>{2, 5, 10, 19, 81}));
   EXPECT_EQ(yard(restarted), (std::vector<int>{1, 9, 13}));
   EXPECT_EQ(restarted["money_player"], 1240);
-  for (const char* name : {"yard 0", "yard 1", "yard 2"}) EXPECT_TRUE(restarted["draw_camp"]["controls"].contains(name));
+  for (const char* name : {"yard 0", "yard 1", "yard 2"})
+    EXPECT_TRUE(restarted["draw_camp"]["controls"].contains(name)) << name;
   EXPECT_FALSE(restarted["draw_camp"]["controls"].contains("yard 3"));
 }
 

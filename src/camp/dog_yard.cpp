@@ -115,7 +115,8 @@ yard_list draw_yard_list(draw_camp& camp, double y) {
   list.entries = dogyard_entry_count();
   for (int index = 0; index < list.entries; ++index) {
     const int dog_id = global.dogyard_array[static_cast<std::size_t>(index)].dog_id;
-    const dog_entry_layout entry = draw_dog_entry(camp_margin, y, dog_id, get_dog(dog_id).dog_name, dog_picture_place::beside);
+    const dog_entry_layout entry =
+        draw_dog_entry(camp_margin, y, dog_id, get_dog(dog_id).dog_name, dog_picture_place::beside);
     list.last_top = y;
     list.last_stat_top = entry.stat_top;
     if (dog_id != 0) {
