@@ -303,6 +303,12 @@ TEST_F(DogYard, ThePenDogLivesOnlyWhileACardIsOpenAndItsFurnitureGoesAFrameLater
   ASSERT_NE(pen_dog(), nullptr);
   EXPECT_EQ(pen_dog()->dogid, 10);
   EXPECT_NE(pen_bowl(), nullptr);
+  back_key();
+  EXPECT_EQ(camp().dogyard_state, 0);
+  EXPECT_EQ(pen_dog(), nullptr);
+  bring_up("yard 2");
+  tap("yard 2");
+  ASSERT_NE(pen_dog(), nullptr);
   press_on("sell", 121);
   frame();
   EXPECT_EQ(pen_dog(), nullptr);
