@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -68,10 +69,10 @@ class AssetsCache : public ::testing::Test {
     gfx_ = nullptr;
   }
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kivra-art-cache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    // A folder of this run's own: other runs of the same test may be going on.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivra-art-cache-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     place_ = {(dir_ / "art-cache.bin").string(), "test-key-1"};
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -59,7 +59,12 @@ class screen_room : public state_test {
 
   // A control by the text it shows, or by the start of that text when the
   // rest changes (a price).
-  const platform::Box* find_control(std::string_view name) {
+  // A fixture may speak of a control by a key of its own ("yard 2") and give
+  // the text that control shows here.
+  virtual std::string shown_name(std::string_view key) { return std::string(key); }
+  const platform::Box* find_control(std::string_view key) {
+    const std::string shown = shown_name(key);
+    const std::string_view name = shown;
     if (const platform::Box* box = controls().find(name)) return box;
     for (const control_notes::note& entry : controls().all())
       if (entry.name.rfind(name, 0) == 0) return &entry.box;

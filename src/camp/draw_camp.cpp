@@ -7,6 +7,7 @@
 
 #include "camp/camp_controls.h"
 #include "camp/delivery_view.h"
+#include "camp/dog_yard.h"
 #include "camp/feeding.h"
 #include "camp/home_view.h"
 #include "camp/race_view.h"
@@ -108,6 +109,8 @@ void draw_camp::draw() {
     draw_camp_sledshop(*this);
   } else if (menu_state == "dogshop") {
     draw_camp_dogshop(*this);
+  } else if (menu_state == "dogyard") {
+    draw_camp_dogyard(*this);
   } else {
     draw_back_only_screen(*this);
   }
@@ -145,6 +148,11 @@ void draw_camp::dump_state(nlohmann::json& out) const {
   camp["scrolling"] = scroll.scrolling;
   camp["infocard_id"] = infocard_id;
   camp["infocard_slot"] = infocard_slot;
+  camp["infocard_count"] = infocard_count;
+  camp["onteam"] = onteam;
+  camp["addteam"] = addteam;
+  camp["position"] = position;
+  camp["oldog"] = oldog;
   camp["lowlife"] = lowlife;
   camp["init_realcamp"] = init_realcamp;
   camp["codestring"] = codestring;

@@ -16,6 +16,8 @@ std::size_t valid_entries() {
 
 }  // namespace
 
+int dogyard_entry_count() { return static_cast<int>(valid_entries()); }
+
 int dogyard_dog_add(int dog_id) {
   const dogyard_entry dog{dog_id, 0};
   std::vector<dogyard_entry>& yard = global.dogyard_array;

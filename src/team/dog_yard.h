@@ -10,6 +10,10 @@
 // first. Does not save; the caller writes the yard's file. Returns 1.
 int dogyard_dog_add(int dog_id);
 
+// The entries that really are in the yard: `dogyard_size`, but never more
+// than the list holds. Lists and exchanges go by this count.
+int dogyard_entry_count();
+
 // 1 when the player does not own the dog (it is in no yard entry below the
 // size and in none of the five team slots), else 0.
 int dogyard_dog_crossreference(int dog_id);
