@@ -48,14 +48,11 @@ void draw_back_only_screen(draw_camp& camp) {
 }
 
 // The walk-around home: made once per visit, then run every frame of "main".
+// Its walker draws the money, food and durability and takes the Back key.
 void draw_realcamp_home(draw_camp& camp) {
   camp.scroll.scrollable = 0;
   if (camp.init_realcamp == 0) realcamp_create(camp);
   realcamp_active(camp, 1);
-  const platform::Input* input = platform::services().input;
-  if (input && input->key_pressed(platform::Key::backspace)) {
-    if (platform::Runtime* runtime = platform::services().runtime) runtime->game_restart();
-  }
 }
 
 }  // namespace
