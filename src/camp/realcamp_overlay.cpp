@@ -16,9 +16,9 @@
 #include "platform/services.h"
 
 const char* const realcamp_help_text =
-    "Touch anywhere and drag toward where you want to go.\n"
-    "Touch and release anywhere to use things: a prompt in the middle shows when you can.\n"
-    "Every building has its own functions.\n"
+    "Drag anywhere to walk.\n"
+    "Tap anywhere to use things when a prompt shows.\n"
+    "Each building has its own functions.\n"
     "Welcome to KIVRA!";
 
 namespace {
