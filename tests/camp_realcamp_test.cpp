@@ -223,10 +223,12 @@ TEST_F(CampWalk, APromptShowsOnlyWhileTheBuildingIsNearerThan128Px) {
   EXPECT_EQ(overlay().shown_prompt, "Workshop");
   EXPECT_EQ(overlay().shown_prompt_sub, "Tap anywhere to manage sleds");
   EXPECT_EQ(global.hud_draw_prompt, "") << "cleared once drawn";
+  EXPECT_TRUE(has_control("Workshop")) << "the whole screen, noted by the prompt";
   place(workshop, 128, 0);
   frame();
   EXPECT_FALSE(workshop.in_reach);
   EXPECT_EQ(overlay().shown_prompt, "");
+  EXPECT_FALSE(has_control("Workshop"));
   tap_anywhere();
   EXPECT_EQ(camp().menu_state, "main") << "a tap with nothing in reach does nothing";
 }

@@ -6,6 +6,7 @@
 
 #include "assets/fonts.h"
 #include "assets/registry.h"
+#include "camp/draw_camp.h"
 #include "camp/realcamp_player.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
@@ -104,6 +105,11 @@ void realcamp_overlay::draw() {
     gfx->set_valign(platform::VAlign::top);
     gfx->set_color(platform::c_white);
   }
+  // The whole screen answers the tap that uses the building, so it is
+  // noted by the prompt's title for scripts, tests and key focus.
+  if (!global.hud_draw_prompt.empty())
+    if (draw_camp* camp = camp_controller())
+      camp->note_control(global.hud_draw_prompt, platform::Box{0, 0, platform::view_width, platform::view_height});
   shown_prompt = global.hud_draw_prompt;
   shown_prompt_sub = global.hud_draw_prompt_sub;
   global.hud_draw_prompt.clear();
