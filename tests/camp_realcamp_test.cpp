@@ -29,6 +29,12 @@ class CampWalk : public camp_room {
     if (audio_) audio_->forget_played();
   }
   ~CampWalk() override { clear_world_links(); }
+  // As the game's loop does: prepared pictures age, so the buildings of
+  // earlier visits (turned anew each visit) make room for the current ones.
+  void after_frame() override {
+    camp_room::after_frame();
+    gfx_->frame_done();
+  }
 
   realcamp_player& walker() {
     realcamp_player* found = realcamp_walker();
@@ -211,6 +217,36 @@ TEST_F(CampWalk, ABuildingAheadStopsTheWalkerAtOnceAndItWalksOffSideways) {
   frames(60);
   EXPECT_EQ(walker().currentspd, 4);
   EXPECT_GT(store.x, walker().x + 100) << "walked off to the left";
+}
+
+TEST_F(CampWalk, EveryBuildingCanBeReachedFromEverySide) {
+  global.food_player = 20;
+  global.nextfeed_player = seconds_of(saturday) + 3600;  // the extra feed station stands
+  open_camp(saturday);
+  // Only the walk matters here: the frames are stepped, not drawn.
+  runtime.set_drawing(false);
+  std::vector<realcamp_building*> buildings;
+  runtime.for_each<realcamp_building>([&](realcamp_building& b) { buildings.push_back(&b); });
+  ASSERT_EQ(buildings.size(), 7u);
+  for (realcamp_building* building : buildings) {
+    for (int side = 0; side < 8; ++side) {
+      SCOPED_TRACE(std::string(building->kind_name()) + " from " + std::to_string(side * 45));
+      clear_the_area();
+      // The extra feed station keeps to the feed station: move that one instead.
+      realcamp_building& moved =
+          building == &the<realcamp_dogfeeder_extra>() ? static_cast<realcamp_building&>(the<realcamp_dogfeeder>())
+                                                       : *building;
+      const double toward = side * 45.0;
+      const double shift_x = building == &moved ? 0 : -realcamp_dogfeeder_extra::offset_x;
+      const double shift_y = building == &moved ? 0 : -realcamp_dogfeeder_extra::offset_y;
+      place(moved, platform::lengthdir_x(300, toward) + shift_x, platform::lengthdir_y(300, toward) + shift_y);
+      drag(platform::lengthdir_x(100, toward), platform::lengthdir_y(100, toward), 140);
+      EXPECT_EQ(walker().movable, 0) << "walked into it";
+      EXPECT_TRUE(building->in_reach) << "stopped " << building->distance_to_walker() << " px away";
+      release();
+      frames(25);
+    }
+  }
 }
 
 TEST_F(CampWalk, APromptShowsOnlyWhileTheBuildingIsNearerThan128Px) {
