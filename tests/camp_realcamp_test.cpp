@@ -543,6 +543,32 @@ TEST_F(CampWalk, ArrowKeysWalkInEightDirectionsLikeADragAndEnterOrSpaceUses) {
   }
 }
 
+TEST_F(CampWalk, TheCampShowsInTheVeryFrameItsHomeScreenComesBack) {
+  // The camp screens' dark background shows where the ground is not drawn.
+  const auto camp_on_show = [&] {
+    const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+    return (pixels[900 * platform::view_width + 600] & 0xFFFFFF) != 0x22303Fu;
+  };
+  clock.set(tuesday);
+  io_export_player();
+  runtime.start();
+  frame();
+  EXPECT_TRUE(camp_on_show()) << "the first frame of the visit";
+  clear_the_area();
+  place(the<realcamp_store>(), 100, 0);
+  frame();
+  tap_anywhere();
+  ASSERT_EQ(camp().menu_state, "dogshop");
+  EXPECT_FALSE(camp_on_show());
+  input.key_event(platform::Key::backspace, true);
+  frame();
+  ASSERT_EQ(camp().menu_state, "main");
+  input.key_event(platform::Key::backspace, false);
+  frame();
+  EXPECT_TRUE(camp_on_show()) << "the frame after Back";
+  EXPECT_TRUE(walker().active());
+}
+
 TEST_F(CampWalk, BackRestartsTheGame) {
   open_camp(tuesday);
   back_key();
