@@ -39,6 +39,8 @@ void realcamp_building::create() {
   dir = static_cast<double>(platform::rng().random_int(sign_.facing_min, sign_.facing_max));
   // The outline turns with the building.
   image_angle = dir;
+  // Sorted from the first frame it is drawn in, before its first step.
+  sort_by_y();
 }
 
 void realcamp_building::move_with_world() {
@@ -107,6 +109,10 @@ void realcamp_building::step() {
     prompt_text.clear();
   }
 
+  sort_by_y();
+}
+
+void realcamp_building::sort_by_y() {
   if (depth_always_from_y())
     depth = static_cast<int>(-y);
   else

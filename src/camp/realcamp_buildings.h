@@ -62,6 +62,8 @@ class realcamp_building : public platform::Instance {
 
  private:
   bool nearest_in_reach() const;
+  // Lower on the screen is in front.
+  void sort_by_y();
   const realcamp_sign& sign_;
   std::uint64_t moved_in_frame_ = 0;  // runtime frame number + 1 of the last move
 };
@@ -125,6 +127,7 @@ class realcamp_dogfeeder_extra final : public realcamp_building {
  public:
   static constexpr double offset_x = 192, offset_y = -192;  // from the feed station, px
   realcamp_dogfeeder_extra();
+  void create() override;
 
  protected:
   void use(draw_camp& camp) override;

@@ -62,6 +62,15 @@ void realcamp_dogfeeder::use(draw_camp&) {
 
 realcamp_dogfeeder_extra::realcamp_dogfeeder_extra() : realcamp_building(feeder_extra_sign) {}
 
+void realcamp_dogfeeder_extra::create() {
+  // At its place by the feed station from the first frame it is drawn in.
+  if (const realcamp_dogfeeder* feeder = runtime().find_first<realcamp_dogfeeder>()) {
+    x = feeder->x + offset_x;
+    y = feeder->y + offset_y;
+  }
+  realcamp_building::create();
+}
+
 void realcamp_dogfeeder_extra::move_with_world() {
   const realcamp_dogfeeder* feeder = runtime().find_first<realcamp_dogfeeder>();
   if (!feeder) {
