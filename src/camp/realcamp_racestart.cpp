@@ -1,17 +1,23 @@
 // The start line of the day's race: it stands in the camp only on a race
 // day whose race has not been run, drawn as the race's own picture.
-#include "camp/draw_camp.h"
+#include "assets/registry.h"
 #include "camp/camp_controls.h"
+#include "camp/draw_camp.h"
 #include "camp/realcamp_buildings.h"
 #include "core/game_state.h"
-#include "assets/registry.h"
 #include "platform/gfx.h"
 #include "platform/services.h"
 
 namespace {
 
-constexpr realcamp_sign racestart_sign{"realcamp_racestart", 300, 320, "model_race_start", "", "Tap anywhere to access race menu",
-                                       "race", false};
+constexpr realcamp_sign racestart_sign{"realcamp_racestart",
+                                       300,
+                                       320,
+                                       "model_race_start",
+                                       "",
+                                       "Tap anywhere to access race menu",
+                                       "race",
+                                       false};
 
 const mission_record& todays_race() { return global.mission_array[race_slot]; }
 
