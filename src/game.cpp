@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
+#include "camp/realcamp_world.h"
 #include "core/state_dump.h"
 #include "menu/draw_menu.h"
 #include "results/draw_dead.h"
@@ -30,6 +31,7 @@ void register_rooms(platform::Runtime& runtime, const GameStart& start) {
     start_menu_room(rt);
   });
   runtime.add_room("camp", start_camp_room);
+  install_realcamp();
   // The trail's snow shows wherever the floor has not yet scrolled in.
   runtime.add_room("gameplay", start_gameplay_room, platform::Color::hex(0xEEF3F7));
   runtime.add_room("report", start_report_room);

@@ -15,8 +15,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless_run.h"
+#include "test_support.h"
 
 namespace camp_day_support {
 
@@ -202,5 +204,26 @@ class CampDay : public test_support::HeadlessRun {
   std::string script_;
   long next_ = 2;
 };
+
+// The shortest delivery on the board without ice holes (difficulty below
+// 1.3), so that the kits see it home quickly.
+inline int shortest_safe_delivery(const json& board) {
+  int best = -1;
+  for (int slot = 0; slot < 5; ++slot) {
+    const json& mission = board[slot];
+    if (mission["mission_difficulty"].get<double>() >= 1.3) continue;
+    if (best < 0 || mission["mission_distance"].get<double>() < board[best]["mission_distance"].get<double>())
+      best = slot;
+  }
+  return best;
+}
+
+// A delivery's entry in the list: its title, told apart from an earlier one
+// of the same title by " (2)".
+inline std::string delivery_name(const json& board, int slot) {
+  std::vector<std::string> titles;
+  for (int other = 0; other < 5; ++other) titles.push_back(board[other]["mission_title"].get<std::string>());
+  return test_support::noted_name(titles, static_cast<std::size_t>(slot));
+}
 
 }  // namespace camp_day_support

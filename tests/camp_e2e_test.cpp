@@ -25,6 +25,8 @@ using nlohmann::json;
 using camp_day_support::CampDay;
 using camp_day_support::control_box;
 using camp_day_support::has_control;
+using camp_day_support::shortest_safe_delivery;
+using camp_day_support::delivery_name;
 
 // Food a feeding adds to a store of 65: ceil(65 × 0.6).
 constexpr int feeding_65 = 39;
@@ -38,27 +40,6 @@ std::set<std::string> reminder_fire_times(const json& state) {
     times.insert(reminder["fire"].get<std::string>());
   }
   return times;
-}
-
-// The shortest delivery on the board without ice holes (difficulty below
-// 1.3), so that the kits see it home quickly.
-int shortest_safe_delivery(const json& board) {
-  int best = -1;
-  for (int slot = 0; slot < 5; ++slot) {
-    const json& mission = board[slot];
-    if (mission["mission_difficulty"].get<double>() >= 1.3) continue;
-    if (best < 0 || mission["mission_distance"].get<double>() < board[best]["mission_distance"].get<double>())
-      best = slot;
-  }
-  return best;
-}
-
-// A delivery's entry in the list: its title, told apart from an earlier one
-// of the same title by " (2)".
-std::string delivery_name(const json& board, int slot) {
-  std::vector<std::string> titles;
-  for (int other = 0; other < 5; ++other) titles.push_back(board[other]["mission_title"].get<std::string>());
-  return test_support::noted_name(titles, static_cast<std::size_t>(slot));
 }
 
 bool same_board(const json& before, const json& after) {

@@ -33,6 +33,12 @@ inline paint pink() { return rgb(0xE46A95); }
 inline paint paper() { return rgb(0xF6EFDD); }
 inline paint cardboard() { return rgb(0xB98A57); }
 
+// A stacked-slice model's lower slices a touch darker, so the stack's sides
+// read as walls.
+inline paint layer_shade(paint colour, int layer, int layers) {
+  return shade(colour, static_cast<float>(0.72 + 0.28 * layer / (layers > 1 ? layers - 1 : 1)));
+}
+
 // The rim every free-standing picture gets.
 inline void rim(canvas& art, double width = 1.4) { art.outline(ink(0.9f), width); }
 

@@ -51,14 +51,15 @@ void draw_back_only_screen(draw_camp& camp) {
 }
 
 // The walk-around home: made once per visit, then run every frame of "main".
-void draw_realcamp_home(draw_camp& camp) {
-  camp.scroll.scrollable = 0;
+// Its walker draws the money, food and durability and takes the Back key.
+void wake_realcamp_home(draw_camp& camp) {
   if (camp.init_realcamp == 0) realcamp_create(camp);
   realcamp_active(camp, 1);
-  const platform::Input* input = platform::services().input;
-  if (input && input->key_pressed(platform::Key::backspace)) {
-    if (platform::Runtime* runtime = platform::services().runtime) runtime->game_restart();
-  }
+}
+
+void draw_realcamp_home(draw_camp& camp) {
+  camp.scroll.scrollable = 0;
+  wake_realcamp_home(camp);
 }
 
 }  // namespace
@@ -86,6 +87,10 @@ void draw_camp::step() {
   global.time_current = clock ? unix_timestamp(clock->local_now()) : 0;
   global.durability_player_max = calc_dogdurability();
   upgradecost = upgrade_cost(global.level_player);
+  // Woken before the frame's steps and draws too, so the walk-around camp
+  // steps and shows in the very frame its home screen comes back (and in
+  // the first frame of a visit), not one frame late.
+  if (menu_state == "main" && realcamp_shown()) wake_realcamp_home(*this);
 }
 
 void draw_camp::draw() {

@@ -9,6 +9,8 @@ std::optional<Key> key_from_name(std::string_view name) {
   if (name == "Down") return Key::down;
   if (name == "Backspace") return Key::backspace;
   if (name == "F11") return Key::f11;
+  if (name == "Enter") return Key::enter;
+  if (name == "Space") return Key::space;
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return letter_key(name[0]);
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return digit_key(name[0] - '0');
   return std::nullopt;

@@ -12,10 +12,12 @@ enum class Key : int {
   left, right, up, down, backspace, f11,
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
   digit0, digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9,
+  enter, space,
   count
 };
 
-// "Left", "Right", "Up", "Down", "Backspace", "F11", "A" to "Z", "0" to "9".
+// "Left", "Right", "Up", "Down", "Backspace", "F11", "A" to "Z", "0" to "9",
+// "Enter", "Space".
 std::optional<Key> key_from_name(std::string_view name);
 Key letter_key(char letter);  // 'A'..'Z' or 'a'..'z'
 Key digit_key(int digit);     // 0..9

@@ -21,6 +21,9 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK: return Key::backspace;  // the device's back button
     case SDLK_F11: return Key::f11;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::enter;
+    case SDLK_SPACE: return Key::space;
     default: break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return letter_key(static_cast<char>('a' + (code - SDLK_a)));

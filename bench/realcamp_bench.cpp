@@ -1,0 +1,149 @@
+// The explorable camp's budget: one drawn frame on the headless software
+// image (under 4 ms on one core) with every object of the area (the five
+// buildings, both feed stations, the race's start line and the ground), the
+// walker walking in a wide circle under a finger, and the whole overlay: the
+// first-time help, the status lines, the thumbstick and a prompt whenever a
+// building is in reach.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "assets/registry.h"
+#include "camp/draw_camp.h"
+#include "camp/realcamp_buildings.h"
+#include "camp/realcamp_player.h"
+#include "camp/realcamp_world.h"
+#include "catalogue/dog_catalogue.h"
+#include "catalogue/sled_catalogue.h"
+#include "core/feeding_clock.h"
+#include "core/game_state.h"
+#include "core/new_game.h"
+#include "core/save_files.h"
+#include "effects/world_links.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/rng.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/storage.h"
+
+namespace {
+
+// A Saturday morning: the weekly race is open, so its start line stands.
+constexpr platform::DateTime race_morning{2027, 1, 16, 10, 0, 0};
+
+std::string make_temp_folder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kivra-bench-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string("kivra-bench-data");
+}
+
+class camp_world {
+ public:
+  camp_world()
+      : folder_(make_temp_folder()), gfx_(platform::Gfx::create_headless()), clock_(race_morning), storage_(folder_) {
+    platform::services() = platform::Services{&runtime_, gfx_.get(), &input_, &audio_, &clock_, &storage_};
+    platform::rng().set_fixed_seed(7);
+    platform::rng().reseed_from_clock();
+    assets::load(*gfx_, audio_);
+    init_dogs();
+    init_sleds();
+    write_new_game();
+    // Low on food with the next feeding an hour off: the extra feed station
+    // stands too. The help text has not been read yet.
+    io_import_player();
+    global.food_player = 20;
+    global.nextfeed_player = unix_timestamp(race_morning) + 3600;
+    global.tutorial_done = 0;
+    io_export_player();
+    global.camp_new = 1;
+    global.volume_sfx = 10;
+    install_realcamp();
+    runtime_.add_room("camp", start_camp_room);
+    runtime_.start();
+    frame();
+    frame();
+  }
+  ~camp_world() {
+    clear_world_links();
+    platform::services() = platform::Services{};
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  camp_world(const camp_world&) = delete;
+  camp_world& operator=(const camp_world&) = delete;
+
+  // One frame as the game's loop runs it.
+  void frame() {
+    input_.begin_frame();
+    gfx_->reset_target();
+    gfx_->clear(runtime_.background());
+    runtime_.frame();
+    clock_.frame_done();
+    gfx_->frame_done();
+  }
+
+  platform::Runtime& runtime() { return runtime_; }
+  platform::Input& input() { return input_; }
+
+ private:
+  std::string folder_;
+  platform::Runtime runtime_;
+  std::unique_ptr<platform::Gfx> gfx_;
+  platform::Input input_;
+  platform::SilentAudio audio_;
+  platform::FrameClock clock_;
+  platform::Storage storage_;
+};
+
+void realcamp_frame_drawn(benchmark::State& state) {
+  camp_world world;
+  if (!realcamp_walker()) {
+    state.SkipWithError("no explorable camp in the room");
+    return;
+  }
+  // The finger goes down once and stays; it circles the anchor a degree a
+  // frame, so the walker turns all the time and walks a wide circle through
+  // the camp, bumping into what stands in its way.
+  platform::Input& input = world.input();
+  constexpr double anchor_x = 384, anchor_y = 1000, stick = 120;
+  input.touch_press(0, anchor_x, anchor_y);
+  world.frame();
+  long frame_count = 0;
+  double slowest_ms = 0;
+  int prompts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double heading = platform::degrees_to_radians(static_cast<double>(frame_count++) + 120);
+    input.touch_move(0, anchor_x + stick * std::cos(heading), anchor_y - stick * std::sin(heading));
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    world.frame();
+    slowest_ms = std::max(slowest_ms,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    state.PauseTiming();
+    world.runtime().for_each<realcamp_building>([&](const realcamp_building& building) {
+      if (building.in_reach) ++prompts;
+    });
+    state.ResumeTiming();
+  }
+  state.counters["slowest_ms"] = slowest_ms;
+  int running = 0;
+  world.runtime().for_each<realcamp_building>([&](const realcamp_building& building) {
+    if (building.active()) ++running;
+  });
+  state.counters["buildings"] = running;
+  state.counters["frames_with_prompt"] = prompts;
+  state.counters["instances"] = static_cast<double>(world.runtime().instance_count());
+  if (const realcamp_player* walker = realcamp_walker()) state.counters["walker_speed"] = walker->currentspd;
+}
+BENCHMARK(realcamp_frame_drawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
