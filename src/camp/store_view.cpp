@@ -9,6 +9,7 @@
 #include "camp/camp_controls.h"
 #include "camp/dog_shop_view.h"
 #include "camp/draw_camp.h"
+#include "camp/sled_deals.h"
 #include "camp/sled_trader.h"
 #include "core/controls.h"
 #include "core/cursor.h"
@@ -155,7 +156,7 @@ double draw_trader_section(draw_camp& camp, double y) {
                                       "Ostra the trader comes by every Friday. Buy from her selection of sleds, or "
                                       "sell her your own at a high price.");
   platform::Box row;
-  if (sled_trader_open()) {
+  if (sled_trader_day()) {
     if (page_link(camp, control, "Go to Sled Trader  >", row)) {
       camp.dogshop_state = 4;
       camp.scroll.originy = 0;
@@ -309,12 +310,6 @@ std::string food_resale_offer(double cost, int food, double money) {
   if (food < food_per_sale) return "Not enough food to sell! Need at least 10 food to be worth it.";
   return "Resell Food (Resell 10 Food for $" + two_decimals(cost) + ")\nYour Food: " + number_text(food) +
          "  Your Cash " + money_text(money);
-}
-
-bool sled_trader_open() {
-  if (global.dev_mode != 0) return true;
-  const platform::Clock* clock = platform::services().clock;
-  return clock && clock->local_now().weekday() == 5;
 }
 
 void draw_camp_dogshop(draw_camp& camp) {

@@ -28,6 +28,3 @@ std::string food_resale_offer(double cost, int food, double money);
 // Words over a hold bar, wrapped to `wrap` px, readable over its fill and
 // its back alike; returns their box.
 platform::Box store_bar_label(double x, double y, std::string_view text, assets::font_role role, double wrap);
-
-// True on the trader's day (local Friday) or in developer mode.
-bool sled_trader_open();
