@@ -5,10 +5,12 @@
 #include "run/carriers.h"
 #include "run/itemspawner.h"
 #include "run/player.h"
+#include "run/run_pause.h"
 
 void start_gameplay_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);
   runtime.instance_create<light_ctrl>(0, 0);
   runtime.instance_create<player>(sled_start_x, sled_screen_y);
   runtime.instance_create<itemspawner>(0, 0);
+  runtime.instance_create<run_pause>(0, 0);
 }
