@@ -4,9 +4,11 @@
 // the release frame and three frames after it, then parks off screen, so a
 // control sees the finger in the frame it lifts (when taps fire) and a hold
 // keeps counting a moment after the lift. Controls test its collision box,
-// never the raw pointer.
+// never the raw pointer. It also carries the keyboard and gamepad focus,
+// which puts a finger on a control for the keys.
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/key_focus.h"
 #include "platform/geometry.h"
 #include "platform/instance.h"
 
@@ -27,6 +29,7 @@ class cursor : public platform::Instance {
   const char* kind_name() const override { return "cursor"; }
 
   int glerp = 0;  // linger counter, steps; 0 once parked
+  key_focus focus;
 };
 
 // The room's cursor, or null in a room without one.
