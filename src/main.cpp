@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "assets/contact_sheet.h"
+#include "assets/icon_art.h"
 #include "assets/registry.h"
 #include "catalogue/catalogue_dump.h"
 #include "game.h"
@@ -26,6 +27,7 @@
 #include "platform/notice_banner.h"
 #include "platform/notifications.h"
 #include "platform/options.h"
+#include "platform/png_file.h"
 #include "platform/rng.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
@@ -240,6 +242,10 @@ int main(int argc, char** argv) {
     gfx.reset();
     SDL_Quit();
     return ok ? 0 : 1;
+  }
+  if (!options.icon.empty()) {
+    const auto icon = assets::paint_icon();
+    return write_png(options.icon, assets::icon_size, assets::icon_size, icon.data()) ? 0 : 1;
   }
   if (!options.dump.empty()) {
     if (options.dump != "catalogue") {

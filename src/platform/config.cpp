@@ -22,7 +22,9 @@ Config Config::load(const std::string& path) {
   if (!file) return Config{};
   std::stringstream contents;
   contents << file.rdbuf();
-  return from_text(contents.str());
+  Config config = from_text(contents.str());
+  if (!config.json_.empty()) config.source_ = path;
+  return config;
 }
 
 std::string Config::url(const std::string& key) const {
@@ -44,6 +46,7 @@ std::string find_config_file() {
   if (char* base = SDL_GetBasePath()) {
     candidates.push_back(std::string(base) + "config/kivra.json");
     candidates.push_back(std::string(base) + "../config/kivra.json");
+    candidates.push_back(std::string(base) + "../share/kivra/config/kivra.json");
     SDL_free(base);
   }
   candidates.push_back("config/kivra.json");

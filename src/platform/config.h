@@ -17,12 +17,17 @@ class Config {
   std::string url(const std::string& key) const;
   std::string text(const std::string& key, const std::string& fallback = {}) const;
   const nlohmann::json& json() const { return json_; }
+  // The file it was read from; empty when none was read.
+  const std::string& source() const { return source_; }
 
  private:
   nlohmann::json json_ = nlohmann::json::object();
+  std::string source_;
 };
 
-// The folder of config/kivra.json: next to the binary, or the source tree's.
+// config/kivra.json: next to the binary (the build tree), in the installed
+// share/kivra beside its bin/, or under the working directory; empty when
+// there is none.
 std::string find_config_file();
 
 }  // namespace platform
