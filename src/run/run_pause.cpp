@@ -30,7 +30,13 @@ void run_pause::pause_now() {
   paused_frames = 0;
   if (platform::Gfx* gfx = platform::services().gfx) {
     if (!gfx->layer_exists(still)) still = gfx->layer_create(room_width, room_height);
-    gfx->layer_capture_view(still);
+    if (gfx->layer_exists(still)) {
+      // The card goes into the still once, so a paused frame is one copy.
+      gfx->layer_capture_view(still);
+      gfx->set_target(still);
+      draw_card(*gfx);
+      gfx->reset_target();
+    }
   }
   runtime().set_frozen(true);
 }
@@ -71,24 +77,32 @@ void run_pause::draw() {
   ++paused_frames;
   platform::Gfx* gfx = platform::services().gfx;
   if (!gfx) return;
-  const platform::Color colour = gfx->color();
-  const platform::HAlign halign = gfx->halign();
-  const platform::VAlign valign = gfx->valign();
-  if (gfx->layer_exists(still)) gfx->draw_layer(still, 0, 0, 1);
-  gfx->set_color(platform::c_black);
-  gfx->set_alpha(dim_alpha);
-  gfx->draw_rectangle(0, 0, room_width, room_height, false);
-  gfx->set_alpha(1);
-  gfx->set_color(platform::c_white);
-  gfx->set_halign(platform::HAlign::center);
-  gfx->set_valign(platform::VAlign::middle);
-  gfx->set_font(assets::font(assets::font_role::title));
-  gfx->draw_text(room_width / 2.0, title_y, "Paused");
-  gfx->set_font(assets::font(assets::font_role::hud));
-  gfx->draw_text(room_width / 2.0, hint_y, "Tap or press any key to go on");
-  gfx->set_color(colour);
-  gfx->set_halign(halign);
-  gfx->set_valign(valign);
+  // The still carries the card already; without it (a lost layer) the
+  // card is drawn over whatever the frame holds.
+  if (gfx->layer_exists(still))
+    gfx->draw_layer(still, 0, 0, 1);
+  else
+    draw_card(*gfx);
+}
+
+void run_pause::draw_card(platform::Gfx& gfx) const {
+  const platform::Color colour = gfx.color();
+  const platform::HAlign halign = gfx.halign();
+  const platform::VAlign valign = gfx.valign();
+  gfx.set_color(platform::c_black);
+  gfx.set_alpha(dim_alpha);
+  gfx.draw_rectangle(0, 0, room_width, room_height, false);
+  gfx.set_alpha(1);
+  gfx.set_color(platform::c_white);
+  gfx.set_halign(platform::HAlign::center);
+  gfx.set_valign(platform::VAlign::middle);
+  gfx.set_font(assets::font(assets::font_role::title));
+  gfx.draw_text(room_width / 2.0, title_y, "Paused");
+  gfx.set_font(assets::font(assets::font_role::hud));
+  gfx.draw_text(room_width / 2.0, hint_y, "Tap or press any key to go on");
+  gfx.set_color(colour);
+  gfx.set_halign(halign);
+  gfx.set_valign(valign);
 }
 
 void run_pause::dump_state(nlohmann::json& out) const {

@@ -11,6 +11,7 @@
 #include "platform/instance.h"
 
 namespace platform {
+class Gfx;
 struct Layer;
 }
 
@@ -37,6 +38,8 @@ class run_pause final : public platform::Instance {
   // Keeps the view as it stands and freezes the room.
   void pause_now();
   void resume();
+  // The dimmed screen with "Paused" and how to go on.
+  void draw_card(platform::Gfx& gfx) const;
 
   bool pause_asked = false;  // Escape this frame: the pause begins once the frame is drawn
   platform::Layer* still = nullptr;
