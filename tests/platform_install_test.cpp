@@ -18,7 +18,7 @@ TEST_F(HeadlessRun, AnInstalledBinaryFindsItsConfigUnderShare) {
   fs::create_directories(prefix / "bin");
   fs::create_directories(prefix / "share/kivra/config");
   fs::copy_file(KIVRA_BINARY, prefix / "bin/kivra");
-  fs::copy_file(fs::path(KIVRA_PLAY_SCRIPTS) / "../../config/kivra.json", prefix / "share/kivra/config/kivra.json");
+  fs::copy_file(fs::path(KIVRA_SOURCE_DIR) / "config/kivra.json", prefix / "share/kivra/config/kivra.json");
   fs::create_directories(fs::path(directory) / "elsewhere");
   const std::string command = "cd '" + directory + "/elsewhere' && '" + (prefix / "bin/kivra").string() +
                               "' --headless --frames 2 --data-dir save --state-out state.json >/dev/null 2>&1";

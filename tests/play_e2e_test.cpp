@@ -29,7 +29,7 @@ constexpr screen_stop stops[] = {
 class PlayEndToEnd : public test_support::HeadlessRun, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayEndToEnd, ADeliveryFromTheMenuBackToTheCampWithoutATouch) {
-  const std::string script = std::string(KIVRA_PLAY_SCRIPTS) + "/" + GetParam();
+  const std::string script = std::string(KIVRA_SOURCE_DIR) + "/tests/play/" + GetParam();
   ASSERT_EQ(kivra("--seed 7 --clock 2026-12-22T10:00:00 --data-dir save --script '" + script +
                   "' --state-out end.json"),
             0)
