@@ -19,6 +19,7 @@ packages=(
   libbenchmark-dev
   fonts-league-spartan
   fonts-lato
+  desktop-file-utils
 )
 
 missing=()

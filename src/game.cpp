@@ -9,7 +9,10 @@
 #include "results/draw_dead.h"
 #include "results/draw_report.h"
 #include "missions/missions_dump.h"
+#include "platform/audio.h"
+#include "platform/config.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "run/carriers.h"
 #include "run/gameplay_room.h"
 
@@ -57,6 +60,11 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump_notifications(dump);
   dump["frame"] = runtime.frame_number();
   dump["room"] = runtime.room();
+  dump["focused"] = runtime.has_focus();
+  const platform::Audio* audio = platform::services().audio;
+  dump["sound_paused"] = audio && audio->paused();
+  const platform::Config* config = platform::services().config;
+  dump["config_file"] = config ? config->source() : std::string();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
   return dump;
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "assets/contact_sheet.h"
+#include "assets/icon_art.h"
 #include "assets/registry.h"
 #include "catalogue/catalogue_dump.h"
 #include "game.h"
@@ -21,11 +22,13 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/config.h"
+#include "platform/gamepad.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/notice_banner.h"
 #include "platform/notifications.h"
 #include "platform/options.h"
+#include "platform/png_file.h"
 #include "platform/rng.h"
 #include "platform/runtime.h"
 #include "platform/cache_dir.h"
@@ -125,6 +128,9 @@ int run(const Options& options) {
   if (const std::string problem = load_reward_codes(config); !problem.empty())
     std::fprintf(stderr, "kivra: %s; the secret keypad refuses every code\n", problem.c_str());
   Input input;
+  // Headless, only the script's virtual pad is read, and only if it has one.
+  std::unique_ptr<Gamepads> gamepads;
+  if (!headless || script.uses_pad()) gamepads = Gamepads::open(headless);
   input.set_android(options.android.value_or(false));
   Runtime runtime;
   NoticeBanner banner;
@@ -140,9 +146,11 @@ int run(const Options& options) {
   register_rooms(runtime, start);
 
   bool quit = false;
-  runtime.on_frame_drawn = [&] {
-    banner.draw(gfx);
-    for (const ScriptEvent* output : script.outputs(static_cast<std::int64_t>(runtime.frame_number()))) {
+  // Every pass of the loop is a frame of the script, paused or not; a paused
+  // pass draws nothing, so a shot then shows the last frame made.
+  std::int64_t tick = 0;
+  const auto script_outputs = [&] {
+    for (const ScriptEvent* output : script.outputs(tick)) {
       if (output->kind == ScriptEvent::Kind::shot && !gfx.save_png(output->file))
         std::fprintf(stderr, "kivra: cannot write the screenshot %s\n", output->file.c_str());
       if (output->kind == ScriptEvent::Kind::state && !write_text_file(output->file, state_dump_text(runtime)))
@@ -150,16 +158,39 @@ int run(const Options& options) {
       if (output->kind == ScriptEvent::Kind::quit) quit = true;
     }
   };
+  runtime.on_frame_drawn = [&] {
+    banner.draw(gfx);
+    script_outputs();
+  };
+  // In the background sounds hold, and what was held down is let go.
+  runtime.on_focus_change = [&](bool focused) {
+    if (focused) {
+      audio->resume_all();
+    } else {
+      audio->pause_all();
+      input.clear();
+    }
+  };
+  if (window) window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
 
   runtime.start();
   using steady = std::chrono::steady_clock;
   const auto frame_length = std::chrono::microseconds(16667);
   auto next_frame = steady::now();
-  while (!quit && !runtime.ended()) {
-    if (options.frames && static_cast<std::int64_t>(runtime.frame_number()) >= *options.frames) break;
+  for (; !quit && !runtime.ended(); ++tick) {
+    if (options.frames && tick >= *options.frames) break;
     input.begin_frame();
-    if (window && !window->pump(input)) break;
-    script.apply_input(static_cast<std::int64_t>(runtime.frame_number()), input);
+    if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) break;
+    script.apply_input(tick, input);
+    if (const auto focus = script.focus_change(tick)) runtime.set_focus(*focus);
+    if (gamepads) {
+      script.apply_pad(tick, *gamepads);
+      gamepads->update(input);
+    }
+    if (!runtime.has_focus()) {
+      script_outputs();
+      continue;
+    }
     if (window && runtime.frame_number() == 1) window->centre();
 
     // Every frame starts from the room's background, so nothing of the last
@@ -217,6 +248,10 @@ int main(int argc, char** argv) {
     gfx.reset();
     SDL_Quit();
     return ok ? 0 : 1;
+  }
+  if (!options.icon.empty()) {
+    const auto icon = assets::paint_icon();
+    return write_png(options.icon, assets::icon_size, assets::icon_size, icon.data()) ? 0 : 1;
   }
   if (!options.dump.empty()) {
     if (options.dump != "catalogue") {

@@ -194,7 +194,7 @@ TEST_F(MenuViews, EveryControlIsFingerSizedOnScreenAndApartFromTheOthers) {
     show(view_name);
     global.dev_mode = 1;  // with the developer's extra control
     frame();
-    const auto& controls = menu()->controls_drawn();
+    const auto& controls = menu()->controls.notes();
     ASSERT_FALSE(controls.empty());
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const platform::Box& box = controls[i].box;

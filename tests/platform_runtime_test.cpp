@@ -199,3 +199,45 @@ TEST_F(RuntimeTest, ImageIndexAdvancesAndWrapsByImageSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+class pausing_object : public named_object {
+ public:
+  using named_object::named_object;
+  void focus_lost() override { journal.push_back("focus lost " + name_); }
+};
+
+TEST_F(RuntimeTest, FrozenRoomRunsOnlyItsPauseAndARoomChangeEndsTheFreeze) {
+  runtime.add_room("room", [](Runtime& rt) {
+    rt.instance_create<named_object>(0, 0, "world")->speed = 3;
+    rt.instance_create<named_object>(0, 0, "pause")->runs_when_frozen = true;
+  });
+  runtime.add_room("next", [](Runtime&) {});
+  runtime.start();
+  runtime.set_frozen(true);
+  runtime.frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"step pause", "draw pause"}));
+  EXPECT_EQ(runtime.instances()[0]->x, 0) << "a frozen instance does not move";
+  runtime.room_goto("next");
+  runtime.frame();
+  EXPECT_FALSE(runtime.frozen());
+}
+
+TEST_F(RuntimeTest, LosingFocusTellsEveryInstanceOnceAndTheListener) {
+  runtime.add_room("room", [](Runtime& rt) {
+    rt.instance_create<pausing_object>(0, 0, "a");
+    rt.instance_create<pausing_object>(0, 0, "b");
+  });
+  runtime.start();
+  std::vector<bool> heard;
+  runtime.on_focus_change = [&](bool focused) { heard.push_back(focused); };
+  runtime.set_focus(false);
+  runtime.set_focus(false);
+  runtime.set_focus(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"focus lost a", "focus lost b"}));
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(runtime.has_focus());
+}
+
+}  // namespace

@@ -61,6 +61,22 @@ TEST(PlatformScript, CompoundCommandsSplitIntoTheirFrames) {
   EXPECT_EQ(outputs[1]->kind, ScriptEvent::Kind::quit);
 }
 
+TEST(PlatformScript, FocusAndPadCommands) {
+  ScriptError error;
+  const Script script = Script::parse(
+      "3 focus lost\n"
+      "3 focus gained\n"
+      "4 focus lost\n"
+      "6 pad button A\n",
+      &error);
+  ASSERT_EQ(error.line, 0) << error.message;
+  EXPECT_TRUE(script.uses_pad());
+  EXPECT_FALSE(script.focus_change(2));
+  EXPECT_EQ(script.focus_change(3), true);  // the last command of the frame wins
+  EXPECT_EQ(script.focus_change(4), false);
+  EXPECT_FALSE(Script::parse("0 key Tab\n1 key Enter\n", &error).uses_pad());
+}
+
 TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
   const struct {
     const char* text;
@@ -77,6 +93,12 @@ TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
       {"4\n", 1},
       {"0 touch2 wave\n", 1},
       {"0 move 1 nan\n", 1},
+      {"0 focus away\n", 1},
+      {"0 focus\n", 1},
+      {"0 pad jump\n", 1},
+      {"0 pad button Z\n", 1},
+      {"0 pad stick 2 0\n", 1},
+      {"0 pad connect now\n", 1},
   };
   for (const auto& c : cases) {
     ScriptError error;

@@ -223,4 +223,25 @@ TEST(PlatformAudio, GainBelongsToTheSoundAndPlaybacksEnd) {
   EXPECT_EQ(audio.played().size(), 1u);
 }
 
+TEST(PlatformAudio, PausedPlaybacksHoldTheirPlaceAndGoOnWhenResumed) {
+  SilentAudio audio;
+  const std::vector<std::int16_t> half_second(22050, 0);
+  const int chime = audio.add_sound(half_second, 44100);
+  const int bell = audio.add_sound(half_second, 44100);
+  audio.play(chime, 10, false);
+  for (int frame = 0; frame < 20; ++frame) audio.update(1.0 / 60);
+  audio.pause_all();
+  audio.play(bell, 10, false);  // started in the background: waits too
+  for (int frame = 0; frame < 600; ++frame) audio.update(1.0 / 60);
+  EXPECT_TRUE(audio.paused());
+  EXPECT_TRUE(audio.is_playing(chime));
+  EXPECT_TRUE(audio.is_playing(bell));
+  audio.resume_all();
+  for (int frame = 0; frame < 12; ++frame) audio.update(1.0 / 60);
+  EXPECT_FALSE(audio.is_playing(chime)) << "the 10 frames it had left are played out";
+  EXPECT_TRUE(audio.is_playing(bell));
+  for (int frame = 0; frame < 20; ++frame) audio.update(1.0 / 60);
+  EXPECT_FALSE(audio.is_playing(bell));
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ class screen_room : public state_test {
     const std::string shown = shown_name(key);
     const std::string_view name = shown;
     if (const platform::Box* box = controls().find(name)) return box;
-    for (const control_notes::note& entry : controls().all())
+    for (const control_notes::note& entry : controls().notes())
       if (entry.name.rfind(name, 0) == 0) return &entry.box;
     return nullptr;
   }

@@ -37,41 +37,6 @@ void forest(canvas& art, art_random& random, double x0, double x1, double base, 
     spruce(art, x, base + random.real(-4, 4), random.real(low, high), needles, snow);
 }
 
-// A sled dog running to the right, seen from the side, its feet on
-// `ground`; `k` scales it (1 is about 17 px nose to tail), `gait` 0..1 is the
-// moment of its gallop.
-void running_dog(canvas& art, double x, double ground, double k, double gait, paint coat, paint light) {
-  const double s = std::sin(2 * pi * gait);
-  const double tuck = std::max(0.0, -s);  // legs gathered under the body
-  const double y = ground - 8.5 * k - tuck * 0.8 * k;
-  const paint far = shade(coat, 0.72f);
-  auto leg = [&](double hip_x, double reach, paint colour) {
-    const double foot_x = hip_x + reach * 6.5 * k, foot_y = ground - tuck * 2.2 * k - std::abs(reach) * 0.6 * k;
-    const double knee_x = (hip_x + foot_x) / 2 + (reach > 0 ? 1 : -1) * 0.8 * k;
-    art.polyline({{hip_x, y + 1.5 * k}, {knee_x, (y + foot_y) / 2 + 1 * k}, {foot_x, foot_y}}, 1.5 * k, colour);
-  };
-  // Far legs first, a beat apart from the near ones.
-  leg(x + 5 * k, s * 0.8 + 0.2, far);
-  leg(x - 5 * k, -s * 0.8 - 0.2, far);
-  // The tail curled over the back.
-  art.arc(x - 7.2 * k, y - 3.2 * k, 2.6 * k, 1.7 * k, -40, 200, coat);
-  art.ellipse(x, y, 7.2 * k, 3.5 * k, -4 + s * 3, coat);
-  art.ellipse(x + 5.2 * k, y - 0.2 * k, 3.8 * k, 3.9 * k, 0, coat);  // chest
-  art.ellipse(x + 0.5 * k, y + 2 * k, 5 * k, 1.3 * k, 0, light);     // belly
-  // Head up and forward, ears pricked.
-  const double hx = x + 10.2 * k, hy = y - 4 * k + s * 0.4 * k;
-  art.line(x + 6 * k, y - 1 * k, hx - 1 * k, hy + 0.5 * k, 3.4 * k, coat);
-  art.circle(hx, hy, 2.6 * k, coat);
-  art.ellipse(hx + 2.6 * k, hy + 0.9 * k, 2.1 * k, 1.2 * k, -8, light);
-  art.circle(hx + 4.5 * k, hy + 0.5 * k, 0.6 * k, rgb(0x1A1A1A));
-  art.polygon({{hx - 1.8 * k, hy - 1.4 * k}, {hx - 1.1 * k, hy - 4.6 * k}, {hx + 0.4 * k, hy - 1.8 * k}}, coat);
-  art.circle(hx + 0.7 * k, hy - 0.5 * k, 0.45 * k, rgb(0x1A1A1A));
-  leg(x + 5.5 * k, s * 0.8, coat);
-  leg(x - 4.5 * k, -s * 0.8, coat);
-  // The harness across the shoulders.
-  art.line(x + 3.5 * k, y - 3.2 * k, x + 4.5 * k, y + 3 * k, 1 * k, rgb(0xC8372D));
-}
-
 struct team_look {
   paint parka, trim, bag;
   paint coats[6], lights[6];
@@ -173,6 +138,41 @@ void raven(canvas& art, double x, double y, double span, double flap) {
 }
 
 }  // namespace
+
+// A sled dog running to the right, seen from the side, its feet on
+// `ground`; `k` scales it (1 is about 17 px nose to tail), `gait` 0..1 is the
+// moment of its gallop.
+void running_dog(canvas& art, double x, double ground, double k, double gait, paint coat, paint light) {
+  const double s = std::sin(2 * pi * gait);
+  const double tuck = std::max(0.0, -s);  // legs gathered under the body
+  const double y = ground - 8.5 * k - tuck * 0.8 * k;
+  const paint far = shade(coat, 0.72f);
+  auto leg = [&](double hip_x, double reach, paint colour) {
+    const double foot_x = hip_x + reach * 6.5 * k, foot_y = ground - tuck * 2.2 * k - std::abs(reach) * 0.6 * k;
+    const double knee_x = (hip_x + foot_x) / 2 + (reach > 0 ? 1 : -1) * 0.8 * k;
+    art.polyline({{hip_x, y + 1.5 * k}, {knee_x, (y + foot_y) / 2 + 1 * k}, {foot_x, foot_y}}, 1.5 * k, colour);
+  };
+  // Far legs first, a beat apart from the near ones.
+  leg(x + 5 * k, s * 0.8 + 0.2, far);
+  leg(x - 5 * k, -s * 0.8 - 0.2, far);
+  // The tail curled over the back.
+  art.arc(x - 7.2 * k, y - 3.2 * k, 2.6 * k, 1.7 * k, -40, 200, coat);
+  art.ellipse(x, y, 7.2 * k, 3.5 * k, -4 + s * 3, coat);
+  art.ellipse(x + 5.2 * k, y - 0.2 * k, 3.8 * k, 3.9 * k, 0, coat);  // chest
+  art.ellipse(x + 0.5 * k, y + 2 * k, 5 * k, 1.3 * k, 0, light);     // belly
+  // Head up and forward, ears pricked.
+  const double hx = x + 10.2 * k, hy = y - 4 * k + s * 0.4 * k;
+  art.line(x + 6 * k, y - 1 * k, hx - 1 * k, hy + 0.5 * k, 3.4 * k, coat);
+  art.circle(hx, hy, 2.6 * k, coat);
+  art.ellipse(hx + 2.6 * k, hy + 0.9 * k, 2.1 * k, 1.2 * k, -8, light);
+  art.circle(hx + 4.5 * k, hy + 0.5 * k, 0.6 * k, rgb(0x1A1A1A));
+  art.polygon({{hx - 1.8 * k, hy - 1.4 * k}, {hx - 1.1 * k, hy - 4.6 * k}, {hx + 0.4 * k, hy - 1.8 * k}}, coat);
+  art.circle(hx + 0.7 * k, hy - 0.5 * k, 0.45 * k, rgb(0x1A1A1A));
+  leg(x + 5.5 * k, s * 0.8, coat);
+  leg(x - 4.5 * k, -s * 0.8, coat);
+  // The harness across the shoulders.
+  art.line(x + 3.5 * k, y - 3.2 * k, x + 4.5 * k, y + 3 * k, 1 * k, rgb(0xC8372D));
+}
 
 void paint_title_night(const picture_sink& sink) {
   constexpr double w = title_w, h = title_h;

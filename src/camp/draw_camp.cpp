@@ -82,6 +82,13 @@ const platform::Box* draw_camp::control(std::string_view name) const {
   return controls.find(name);
 }
 
+std::string draw_camp::screen_view() const {
+  return menu_state + ' ' + std::to_string(dogyard_state) + ' ' + std::to_string(sledshop_state) + ' ' +
+         std::to_string(dogshop_state);
+}
+
+bool draw_camp::arrows_move_focus() const { return !(menu_state == "main" && realcamp_shown()); }
+
 void draw_camp::step() {
   const platform::Clock* clock = platform::services().clock;
   global.time_current = clock ? unix_timestamp(clock->local_now()) : 0;

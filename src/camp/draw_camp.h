@@ -26,7 +26,7 @@ class Runtime;
 // The explorable camp's objects, in the order the controller creates them.
 inline constexpr int realcamp_part_count = 9;
 
-class draw_camp final : public platform::Instance {
+class draw_camp final : public platform::Instance, public noted_screen {
  public:
   void create() override;
   void step() override;
@@ -97,6 +97,11 @@ class draw_camp final : public platform::Instance {
   void note_control(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* control(std::string_view name) const;
+  const control_notes& screen_controls() const override { return controls; }
+  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
+  // The arrows walk the figure of the explorable camp.
+  bool arrows_move_focus() const override;
+  std::string screen_view() const override;
 };
 
 // The price of the licence level after `level`: ceil(L x (L + 1) x 2000).

@@ -1,8 +1,8 @@
 #pragma once
 // The controls of one drawn frame, by name, with the boxes they answer to.
 // Screens note each control as they build it; the state dump lists them, so
-// a script or a test finds "Play >" wherever the layout put it, and developer
-// mode outlines them.
+// a script or a test finds "Play >" wherever the layout put it, keyboard
+// focus and gamepads walk them, and developer mode outlines them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +10,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/geometry.h"
+
+struct scroll_state;
 
 class control_notes {
  public:
@@ -23,8 +25,8 @@ class control_notes {
   void add(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* find(std::string_view name) const;
-  // Every control of the frame, in the order drawn.
-  const std::vector<note>& all() const { return notes_; }
+  // In the order they were noted.
+  const std::vector<note>& notes() const { return notes_; }
   // In developer mode, the outline of every box.
   void outline() const;
   // {"name": [left, top, right, bottom], ...}
@@ -32,4 +34,20 @@ class control_notes {
 
  private:
   std::vector<note> notes_;
+};
+
+// A screen controller (menu, camp, report, crash) as keyboard focus and
+// gamepads see it: the controls it drew, and how it scrolls.
+class noted_screen {
+ public:
+  virtual ~noted_screen() = default;
+  virtual const control_notes& screen_controls() const = 0;
+  // The screen's scrolling, so the focus can bring a control into view;
+  // null for a screen that does not scroll.
+  virtual scroll_state* screen_scroll() { return nullptr; }
+  // False while the arrows mean something else on the screen shown (the
+  // walker of the explorable camp); Tab still moves the focus.
+  virtual bool arrows_move_focus() const { return true; }
+  // The view shown; the focus starts again at the top when it changes.
+  virtual std::string screen_view() const { return {}; }
 };

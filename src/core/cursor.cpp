@@ -33,6 +33,7 @@ void cursor::create() {
 }
 
 void cursor::step() {
+  focus.step();
   const platform::Input* input = platform::services().input;
   if (input && input->pointer_held()) {
     x = input->pointer_x();
@@ -50,6 +51,7 @@ void cursor::step() {
 
 void cursor::draw() {
   hint.draw();
+  focus.draw();
   // Nothing else to see in play; developer mode shows the box that controls test.
   if (global.dev_mode != 1) return;
   platform::Gfx* gfx = platform::services().gfx;
@@ -64,6 +66,14 @@ void cursor::draw() {
 void cursor::dump_state(nlohmann::json& out) const {
   out["glerp"] = glerp;
   hint.dump(out);
+  // The order the focus walks, for scripts that steer it.
+  nlohmann::json order = nlohmann::json::array();
+  if (const noted_screen* screen = current_screen())
+    for (const control_notes::note& entry : reading_order(screen->screen_controls().notes())) order.push_back(entry.name);
+  out["focus"] = {{"control", focus.focused()},
+                  {"ring", focus_ring_wanted()},
+                  {"holding", focus.holding()},
+                  {"order", std::move(order)}};
 }
 
 cursor* cursor_instance() {

@@ -4,10 +4,12 @@
 // the release frame and three frames after it, then parks off screen, so a
 // control sees the finger in the frame it lifts (when taps fire) and a hold
 // keeps counting a moment after the lift. Controls test its collision box,
-// never the raw pointer.
+// never the raw pointer. It also carries the keyboard and gamepad focus,
+// which puts a finger on a control for the keys.
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/hold_hint.h"
+#include "core/key_focus.h"
 #include "platform/geometry.h"
 #include "platform/instance.h"
 
@@ -29,6 +31,7 @@ class cursor : public platform::Instance {
 
   int glerp = 0;  // linger counter, steps; 0 once parked
   hold_hint hint;  // "Hold to confirm" after a hold let go too soon
+  key_focus focus;
 };
 
 // The room's cursor, or null in a room without one.

@@ -68,7 +68,7 @@ void draw_menu::step() {
 void draw_menu::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   if (gfx) gfx->clear(menu_look::background);
-  controls_drawn_.clear();
+  controls.clear();
 
   if (menu_state == "main")
     draw_main_view();
@@ -94,24 +94,19 @@ void draw_menu::draw() {
   }
   draw_scrollbar(scroll, bar, thumb_half_height, thumb_half_width);
 
+  controls.outline();
   if (gfx && global.dev_mode == 1) {
-    gfx->set_color(platform::Color::hex(0x00FF00));
-    for (const drawn_control& control : controls_drawn_)
-      gfx->draw_rectangle(control.box.left, control.box.top, control.box.right, control.box.bottom, true);
     menu_text(room_width - menu_look::margin, 8, menu_state, assets::font_role::small, platform::Color::hex(0x00FF00),
               -1, platform::HAlign::right);
   }
 }
 
 std::optional<platform::Box> draw_menu::control_box(std::string_view name) const {
-  for (const drawn_control& control : controls_drawn_)
-    if (control.name == name) return control.box;
-  return std::nullopt;
+  const platform::Box* box = controls.find(name);
+  return box ? std::optional<platform::Box>(*box) : std::nullopt;
 }
 
-void draw_menu::note_control(std::string_view name, const platform::Box& box) {
-  controls_drawn_.push_back(drawn_control{std::string(name), box});
-}
+void draw_menu::note_control(std::string_view name, const platform::Box& box) { controls.add(std::string(name), box); }
 
 bool draw_menu::tap(std::string_view name, const platform::Box& box, bool scroll_aware) {
   note_control(name, box);
@@ -153,6 +148,7 @@ void draw_menu::dump_state(nlohmann::json& out) const {
   out["artpiece"] = artpiece;
   out["tipid"] = tipid;
   out["itemrot"] = itemrot;
+  out["draw_menu"] = {{"menu_state", menu_state}, {"controls", controls.to_json()}};
 }
 
 void start_menu_room(platform::Runtime& runtime) {

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/control_notes.h"
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
 #include "platform/geometry.h"
@@ -39,7 +40,7 @@ std::string notifications_word(int notification_disabled);
 std::string camp_screen_word(int camp_new);
 std::string gender_word(int player_gender);  // "OOPS" for a value that is no figure
 
-class draw_menu : public platform::Instance {
+class draw_menu : public platform::Instance, public noted_screen {
  public:
   void create() override;
   void step() override;
@@ -60,13 +61,11 @@ class draw_menu : public platform::Instance {
   double itemrot = 270;  // degrees; the turning figures of the figure choice
 
   // Where each control of the last draw pass was hit-tested, by its label.
-  // Developer mode outlines these boxes.
-  struct drawn_control {
-    std::string name;
-    platform::Box box;
-  };
-  const std::vector<drawn_control>& controls_drawn() const { return controls_drawn_; }
+  control_notes controls;
   std::optional<platform::Box> control_box(std::string_view name) const;
+  const control_notes& screen_controls() const override { return controls; }
+  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
+  std::string screen_view() const override { return menu_state; }
 
  private:
   void draw_main_view();
@@ -93,8 +92,6 @@ class draw_menu : public platform::Instance {
   // The fixed strip at the bottom that "Back" stands on in the views that
   // scroll; their content passes under it.
   void draw_footer();
-
-  std::vector<drawn_control> controls_drawn_;
 };
 
 // The menu room's objects, created right after the start-up object: the

@@ -25,6 +25,11 @@ class Audio {
   // Called once per frame with the frame's length in seconds.
   virtual void update(double seconds) = 0;
   virtual bool silent() const = 0;
+  // While the game is in the background every playback holds where it is
+  // (and counts as playing); a sound started meanwhile waits with them.
+  virtual void pause_all() = 0;
+  virtual void resume_all() = 0;
+  virtual bool paused() const = 0;
 };
 
 // No device: playbacks last as long as their sound would and are recorded,
@@ -46,6 +51,9 @@ class SilentAudio final : public Audio {
   double gain(int sound) const override;
   void update(double seconds) override;
   bool silent() const override { return true; }
+  void pause_all() override { paused_ = true; }
+  void resume_all() override { paused_ = false; }
+  bool paused() const override { return paused_; }
 
   const std::vector<Played>& played() const { return played_; }
   void forget_played() { played_.clear(); }
@@ -64,6 +72,7 @@ class SilentAudio final : public Audio {
   std::vector<Sound> sounds_;
   std::vector<Playback> playing_;
   std::vector<Played> played_;
+  bool paused_ = false;
 };
 
 // SDL_mixer on the real device. Null when no device can be opened.

@@ -42,6 +42,7 @@ Config Config::load(const std::string& path) {
   contents.resize(static_cast<std::size_t>(file.gcount()));
   Config config = from_text(contents);
   if (!config.problem_.empty()) config.problem_ = "the configuration file " + path + " is not a JSON object";
+  if (config.problem_.empty()) config.source_ = path;
   return config;
 }
 
@@ -64,6 +65,7 @@ std::string find_config_file() {
   if (char* base = SDL_GetBasePath()) {
     candidates.push_back(std::string(base) + "config/kivra.json");
     candidates.push_back(std::string(base) + "../config/kivra.json");
+    candidates.push_back(std::string(base) + "../share/kivra/config/kivra.json");
     SDL_free(base);
   }
   candidates.push_back("config/kivra.json");

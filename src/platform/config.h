@@ -21,13 +21,18 @@ class Config {
   // Why the file gave nothing ("" when it was read): missing, unreadable or
   // not a JSON object.
   const std::string& problem() const { return problem_; }
+  // The file it was read from; empty when none was read.
+  const std::string& source() const { return source_; }
 
  private:
   nlohmann::json json_ = nlohmann::json::object();
   std::string problem_;
+  std::string source_;
 };
 
-// The folder of config/kivra.json: next to the binary, or the source tree's.
+// config/kivra.json: next to the binary (the build tree), in the installed
+// share/kivra beside its bin/, or under the working directory; empty when
+// there is none.
 std::string find_config_file();
 
 }  // namespace platform

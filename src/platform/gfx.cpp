@@ -508,6 +508,25 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
   SDL_RenderCopyF(renderer_, layer->texture, nullptr, &target);
 }
 
+void Gfx::layer_capture_view(Layer* layer) {
+  if (!renderer_ || !layer_exists(layer) || layer == target_) return;
+  if (layer->width != view_width || layer->height != view_height) return;
+  if (software_) {
+    if (!layer->surface) return;
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < view_height; ++row)
+      std::memcpy(static_cast<std::uint8_t*>(layer->surface->pixels) + static_cast<std::size_t>(row) * layer->surface->pitch,
+                  static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(row) * surface_->pitch,
+                  static_cast<std::size_t>(view_width) * 4);
+    return;
+  }
+  if (!layer->texture || !view_) return;
+  SDL_SetRenderTarget(renderer_, layer->texture);
+  SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, view_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target_ ? target_->texture : view_);
+}
+
 // ---- the frame ----
 
 std::vector<std::uint32_t> Gfx::read_pixels() {

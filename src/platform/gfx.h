@@ -144,6 +144,9 @@ class Gfx {
   void set_target(Layer* layer);
   void reset_target();
   void draw_layer(const Layer* layer, double x, double y, double alpha);
+  // Copies the view as it stands into a layer of the view's size, replacing
+  // what the layer held: a still of the last frame to draw under a pause.
+  void layer_capture_view(Layer* layer);
   // Forgets every layer, as a device reset does.
   void drop_layers();
 

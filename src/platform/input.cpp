@@ -9,8 +9,11 @@ std::optional<Key> key_from_name(std::string_view name) {
   if (name == "Down") return Key::down;
   if (name == "Backspace") return Key::backspace;
   if (name == "F11") return Key::f11;
+  if (name == "Tab") return Key::tab;
   if (name == "Enter") return Key::enter;
   if (name == "Space") return Key::space;
+  if (name == "Escape") return Key::escape;
+  if (name == "Shift") return Key::shift;
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return letter_key(name[0]);
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return digit_key(name[0] - '0');
   return std::nullopt;
@@ -22,6 +25,12 @@ Key letter_key(char letter) {
 }
 
 Key digit_key(int digit) { return static_cast<Key>(static_cast<int>(Key::digit0) + digit); }
+
+bool Input::any_key_pressed() const {
+  for (std::size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i].pressed && i != index(Key::shift)) return true;
+  return false;
+}
 
 void Input::begin_frame() {
   for (auto& key : keys_) key.pressed = key.released = false;

@@ -10,14 +10,14 @@ namespace platform {
 
 enum class Key : int {
   left, right, up, down, backspace, f11,
+  tab, enter, space, escape, shift,  // shift: either Shift key
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
   digit0, digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9,
-  enter, space,
   count
 };
 
-// "Left", "Right", "Up", "Down", "Backspace", "F11", "A" to "Z", "0" to "9",
-// "Enter", "Space".
+// "Left", "Right", "Up", "Down", "Backspace", "F11", "Tab", "Enter", "Space",
+// "Escape", "Shift", "A" to "Z", "0" to "9".
 std::optional<Key> key_from_name(std::string_view name);
 Key letter_key(char letter);  // 'A'..'Z' or 'a'..'z'
 Key digit_key(int digit);     // 0..9
@@ -36,6 +36,8 @@ class Input {
   bool key_held(Key key) const { return keys_[index(key)].held; }
   bool key_pressed(Key key) const { return keys_[index(key)].pressed; }
   bool key_released(Key key) const { return keys_[index(key)].released; }
+  // True when some key (Shift alone excepted) went down this frame.
+  bool any_key_pressed() const;
 
   // The primary pointer: the left mouse button or the first touch.
   const TouchPoint& pointer() const { return touches_[0]; }

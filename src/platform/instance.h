@@ -27,6 +27,9 @@ class Instance {
   virtual void draw();
   // Runs when the room ends with the instance still in it.
   virtual void room_end() {}
+  // Runs when the game loses focus (the window hidden or unfocused, the app
+  // sent to the background), before the loop stops making frames.
+  virtual void focus_lost() {}
   // Adds the kind's own fields to the state dump of headless runs.
   virtual void dump_state(nlohmann::json& out) const;
   virtual const char* kind_name() const { return "instance"; }
@@ -59,6 +62,9 @@ class Instance {
   Color image_blend = c_white;
   double image_alpha = 1;
   bool visible = true;
+  // Keeps stepping, moving and drawing while the room is frozen: the object
+  // that shows a pause over a still world.
+  bool runs_when_frozen = false;
 
  private:
   friend class Runtime;

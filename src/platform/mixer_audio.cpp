@@ -69,6 +69,7 @@ class MixerAudio final : public Audio {
       if (channel < 0) return;
     }
     channels_[channel] = Channel{sound, priority, ++serial_};
+    if (paused_) Mix_Pause(channel);
   }
 
   bool is_playing(int sound) const override {
@@ -110,6 +111,19 @@ class MixerAudio final : public Audio {
 
   bool silent() const override { return false; }
 
+  // The channels hold their place; the mixer then mixes only silence.
+  void pause_all() override {
+    if (paused_) return;
+    paused_ = true;
+    Mix_Pause(-1);
+  }
+  void resume_all() override {
+    if (!paused_) return;
+    paused_ = false;
+    Mix_Resume(-1);
+  }
+  bool paused() const override { return paused_; }
+
  private:
   struct Sound {
     Mix_Chunk* chunk = nullptr;
@@ -128,6 +142,7 @@ class MixerAudio final : public Audio {
   std::vector<Sound> sounds_;
   Channel channels_[channel_count];
   std::uint64_t serial_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--cache-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
          "             [--renderer software|gl]\n"
-         "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR\n";
+         "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR | --icon FILE.png\n";
 }
 
 Options parse_options(const std::vector<std::string>& arguments, std::string& error) {
@@ -75,6 +75,8 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
       if (!value(options.contact_sheet)) return options;
     } else if (option == "--sound-sheet") {
       if (!value(options.sound_sheet)) return options;
+    } else if (option == "--icon") {
+      if (!value(options.icon)) return options;
     } else if (option == "--mission") {
       if (!value(text)) return options;
       if (!parse_whole(text, options.mission) || options.mission < 0 || options.mission > 5) {

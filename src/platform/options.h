@@ -25,6 +25,7 @@ struct Options {
   std::string dump;                        // --dump WHAT: print a table as JSON and exit
   std::string contact_sheet;               // --contact-sheet FILE.png: every picture, labelled, then exit
   std::string sound_sheet;                 // --sound-sheet DIR: every sound as a WAV, then exit
+  std::string icon;                        // --icon FILE.png: the game's icon, then exit
   bool help = false;
 };
 

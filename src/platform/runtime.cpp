@@ -70,7 +70,7 @@ void Runtime::step_pass() {
   const std::size_t end = instances_.size();
   for (std::size_t i = 0; i < end; ++i) {
     Instance* instance = instances_[i].get();
-    if (instance->destroyed_ || !instance->active_) continue;
+    if (!runs(*instance)) continue;
     instance->xprevious = instance->x;
     instance->yprevious = instance->y;
     SelfScope scope(*this, instance);
@@ -88,7 +88,7 @@ void Runtime::step_pass() {
 void Runtime::motion_pass() {
   for (const auto& owned : instances_) {
     Instance* instance = owned.get();
-    if (instance->destroyed_ || !instance->active_ || instance->speed == 0) continue;
+    if (!runs(*instance) || instance->speed == 0) continue;
     instance->x += lengthdir_x(instance->speed, instance->direction);
     instance->y += lengthdir_y(instance->speed, instance->direction);
   }
@@ -98,14 +98,14 @@ void Runtime::draw_pass() {
   draw_order_.clear();
   for (const auto& owned : instances_) {
     Instance* instance = owned.get();
-    if (!instance->destroyed_ && instance->active_ && instance->visible) draw_order_.push_back(instance);
+    if (runs(*instance) && instance->visible) draw_order_.push_back(instance);
   }
   // The list is in creation order, so a stable sort keeps ties that way.
   std::stable_sort(draw_order_.begin(), draw_order_.end(),
                    [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   if (!drawing_) return;
   for (Instance* instance : draw_order_) {
-    if (instance->destroyed_ || !instance->active_) continue;
+    if (!runs(*instance)) continue;
     SelfScope scope(*this, instance);
     instance->draw();
   }
@@ -149,6 +149,21 @@ void Runtime::end_of_frame() {
   }
 }
 
+void Runtime::set_focus(bool focused) {
+  if (focused == focused_) return;
+  if (!focused) {
+    const std::size_t end = instances_.size();
+    for (std::size_t i = 0; i < end; ++i) {
+      Instance* instance = instances_[i].get();
+      if (instance->destroyed_) continue;
+      SelfScope scope(*this, instance);
+      instance->focus_lost();
+    }
+  }
+  focused_ = focused;
+  if (on_focus_change) on_focus_change(focused);
+}
+
 void Runtime::room_goto(const std::string& name) {
   if (rooms_.count(name)) pending_room_ = name;
 }
@@ -172,6 +187,7 @@ void Runtime::clear_room() {
 
 void Runtime::enter_room(const std::string& name) {
   room_ = name;
+  frozen_ = false;
   const auto found = rooms_.find(name);
   if (found != rooms_.end() && found->second) found->second(*this);
   if (on_room_start) on_room_start(name);

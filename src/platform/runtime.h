@@ -108,6 +108,21 @@ class Runtime {
   std::vector<Instance*> instances() const;
   std::size_t instance_count() const;
 
+  // Focus: without it the loop makes no frames at all (nothing steps or
+  // draws, the frame clock stands, sounds are paused); the backends call
+  // this when the window or the app goes to the background and back.
+  // Losing focus tells every live instance (`focus_lost`) first.
+  void set_focus(bool focused);
+  bool has_focus() const { return focused_; }
+  // Called after every change of focus, with the new state.
+  std::function<void(bool)> on_focus_change;
+
+  // A frozen room keeps making frames, but only the instances marked
+  // `runs_when_frozen` step, move and draw: a pause over a still world.
+  // Room changes end a freeze.
+  void set_frozen(bool frozen) { frozen_ = frozen; }
+  bool frozen() const { return frozen_; }
+
   // Suspension: a deactivated instance neither steps, moves nor draws, and
   // keeps all its fields until it is activated again.
   void deactivate(Instance& instance) { instance.active_ = false; }
@@ -118,6 +133,10 @@ class Runtime {
   void adopt(std::unique_ptr<Instance> instance, double x, double y);
   void enter_room(const std::string& name);
   void clear_room();
+  // Whether the instance takes part in this frame's passes.
+  bool runs(const Instance& instance) const {
+    return !instance.destroyed_ && instance.active_ && (!frozen_ || instance.runs_when_frozen);
+  }
 
   std::unordered_map<std::string, RoomStart> rooms_;
   std::unordered_map<std::string, Color> backgrounds_;
@@ -127,6 +146,8 @@ class Runtime {
   bool pending_restart_ = false;
   bool ended_ = false;
   bool drawing_ = true;
+  bool focused_ = true;
+  bool frozen_ = false;
 
   std::vector<std::unique_ptr<Instance>> instances_;
   // Removed instances live on until the next frame begins, so a pointer

@@ -110,6 +110,39 @@ Script Script::parse(std::string_view text, ScriptError* error) {
           at[frame + 1].push_back(event);
         }
       }
+    } else if (command == "focus") {
+      if (!need(1) || (args[0] != "lost" && args[0] != "gained")) return fail("focus needs lost or gained");
+      event.kind = ScriptEvent::Kind::focus;
+      event.focused = args[0] == "gained";
+      at[frame].push_back(event);
+    } else if (command == "pad") {
+      if (args.empty()) return fail("pad needs connect, disconnect, stick, button, buttondown or buttonup");
+      const std::string action = args[0];
+      args.erase(args.begin());
+      script.uses_pad_ = true;
+      if (action == "connect" || action == "disconnect") {
+        if (!need(0)) return fail("pad " + action + " takes no arguments");
+        event.kind = action == "connect" ? ScriptEvent::Kind::pad_connect : ScriptEvent::Kind::pad_disconnect;
+        at[frame].push_back(event);
+      } else if (action == "stick") {
+        if (!need(2) || !point(0, event.x, event.y) || std::abs(event.x) > 1 || std::abs(event.y) > 1)
+          return fail("pad stick needs X Y from -1 to 1");
+        event.kind = ScriptEvent::Kind::pad_stick;
+        at[frame].push_back(event);
+      } else if (action == "button" || action == "buttondown" || action == "buttonup") {
+        if (!need(1)) return fail("pad " + action + " needs a button name");
+        const auto button = pad_button_from_name(args[0]);
+        if (!button) return fail("unknown pad button '" + args[0] + "'");
+        event.button = *button;
+        event.kind = action == "buttonup" ? ScriptEvent::Kind::pad_button_up : ScriptEvent::Kind::pad_button_down;
+        at[frame].push_back(event);
+        if (action == "button") {
+          event.kind = ScriptEvent::Kind::pad_button_up;
+          at[frame + 1].push_back(event);
+        }
+      } else {
+        return fail("pad needs connect, disconnect, stick, button, buttondown or buttonup");
+      }
     } else if (command == "shot" || command == "state") {
       if (!need(1)) return fail(command + " needs a file name");
       event.kind = command == "shot" ? ScriptEvent::Kind::shot : ScriptEvent::Kind::state;
@@ -140,6 +173,30 @@ void Script::apply_input(std::int64_t frame, Input& input) const {
       default: break;
     }
   }
+}
+
+void Script::apply_pad(std::int64_t frame, Gamepads& pads) const {
+  const auto found = events_.find(frame);
+  if (found == events_.end()) return;
+  for (const auto& event : found->second) {
+    switch (event.kind) {
+      case ScriptEvent::Kind::pad_connect: pads.connect_virtual(); break;
+      case ScriptEvent::Kind::pad_disconnect: pads.disconnect_virtual(); break;
+      case ScriptEvent::Kind::pad_button_down: pads.set_virtual_button(event.button, true); break;
+      case ScriptEvent::Kind::pad_button_up: pads.set_virtual_button(event.button, false); break;
+      case ScriptEvent::Kind::pad_stick: pads.set_virtual_stick(event.x, event.y); break;
+      default: break;
+    }
+  }
+}
+
+std::optional<bool> Script::focus_change(std::int64_t frame) const {
+  std::optional<bool> focused;
+  const auto found = events_.find(frame);
+  if (found == events_.end()) return focused;
+  for (const auto& event : found->second)
+    if (event.kind == ScriptEvent::Kind::focus) focused = event.focused;
+  return focused;
 }
 
 std::vector<const ScriptEvent*> Script::outputs(std::int64_t frame) const {

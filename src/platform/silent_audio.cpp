@@ -40,6 +40,7 @@ void SilentAudio::set_gain(int sound, double gain, int fade_ms) {
 double SilentAudio::gain(int sound) const { return valid(sound) ? sounds_[sound].gain : 0; }
 
 void SilentAudio::update(double seconds) {
+  if (paused_) return;
   for (auto& s : sounds_) {
     if (s.gain == s.target) continue;
     const double step = s.fade_rate * seconds;

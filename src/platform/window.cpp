@@ -21,9 +21,13 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK: return Key::backspace;  // the device's back button
     case SDLK_F11: return Key::f11;
+    case SDLK_TAB: return Key::tab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::enter;
     case SDLK_SPACE: return Key::space;
+    case SDLK_ESCAPE: return Key::escape;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::shift;
     default: break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return letter_key(static_cast<char>('a' + (code - SDLK_a)));
@@ -113,64 +117,106 @@ void Window::centre() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, S
 bool Window::pump(Input& input) {
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT: open = false; break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        if (event.key.repeat) break;
-        const auto key = key_from_sdl(event.key.keysym.sym);
-        if (!key) break;
-        if (*key == Key::f11 && event.type == SDL_KEYDOWN) toggle_fullscreen();
-        input.key_event(*key, event.type == SDL_KEYDOWN);
-        break;
+  while (SDL_PollEvent(&event)) open &= handle(event, input);
+  return open;
+}
+
+bool Window::wait(Input& input, int timeout_ms) {
+  // With a joystick plugged in, SDL's own wait polls every millisecond; a
+  // plain sleep is far cheaper for a game that only waits to come back.
+  if (SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_NumJoysticks() > 0) {
+    SDL_Delay(static_cast<Uint32>(std::min(timeout_ms, 50)));
+    return pump(input);
+  }
+  SDL_Event event;
+  bool open = true;
+  if (SDL_WaitEventTimeout(&event, timeout_ms)) open &= handle(event, input);
+  return pump(input) && open;
+}
+
+void Window::window_event(const SDL_Event& event) {
+  const bool was = focused();
+  switch (event.type) {
+    case SDL_APP_WILLENTERBACKGROUND: background_ = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: has_keyboard_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: has_keyboard_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: shown_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN: shown_ = true; break;
+        default: break;
       }
-      // A real touch also arrives as a mouse event; it is counted once, as a finger.
-      case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-          const Point p = to_view(event.button.x, event.button.y);
-          input.touch_press(0, p.x, p.y);
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-          const Point p = to_view(event.button.x, event.button.y);
-          input.touch_move(0, p.x, p.y);
-          input.touch_release(0);
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && fingers_[0] < 0) {
-          const Point p = to_view(event.motion.x, event.motion.y);
-          input.touch_move(0, p.x, p.y);
-        }
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        int window_w = 0, window_h = 0;
-        SDL_GetWindowSize(window_, &window_w, &window_h);
-        // Finger positions are fractions of the window.
-        const Point p = to_view(event.tfinger.x * window_w, event.tfinger.y * window_h);
-        int slot = touch_slot(event.tfinger.fingerId);
-        if (event.type == SDL_FINGERDOWN && slot < 0) {
-          slot = fingers_[0] < 0 ? 0 : (fingers_[1] < 0 ? 1 : -1);
-          if (slot < 0) break;
-          fingers_[slot] = event.tfinger.fingerId;
-          input.touch_press(slot, p.x, p.y);
-        } else if (slot >= 0) {
-          input.touch_move(slot, p.x, p.y);
-          if (event.type == SDL_FINGERUP) {
-            input.touch_release(slot);
-            fingers_[slot] = -1;
-          }
-        }
-        break;
-      }
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: gfx_->drop_layers(); break;
-      default: break;
+      break;
+    default: break;
+  }
+  if (focused() != was && on_focus_change) on_focus_change(focused());
+}
+
+bool Window::handle(const SDL_Event& event, Input& input) {
+  bool open = true;
+  switch (event.type) {
+    case SDL_QUIT: open = false; break;
+    case SDL_WINDOWEVENT:
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND: window_event(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat) break;
+      const auto key = key_from_sdl(event.key.keysym.sym);
+      if (!key) break;
+      if (*key == Key::f11 && event.type == SDL_KEYDOWN) toggle_fullscreen();
+      input.key_event(*key, event.type == SDL_KEYDOWN);
+      break;
     }
+    // A real touch also arrives as a mouse event; it is counted once, as a finger.
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        const Point p = to_view(event.button.x, event.button.y);
+        input.touch_press(0, p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        const Point p = to_view(event.button.x, event.button.y);
+        input.touch_move(0, p.x, p.y);
+        input.touch_release(0);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && fingers_[0] < 0) {
+        const Point p = to_view(event.motion.x, event.motion.y);
+        input.touch_move(0, p.x, p.y);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int window_w = 0, window_h = 0;
+      SDL_GetWindowSize(window_, &window_w, &window_h);
+      // Finger positions are fractions of the window.
+      const Point p = to_view(event.tfinger.x * window_w, event.tfinger.y * window_h);
+      int slot = touch_slot(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERDOWN && slot < 0) {
+        slot = fingers_[0] < 0 ? 0 : (fingers_[1] < 0 ? 1 : -1);
+        if (slot < 0) break;
+        fingers_[slot] = event.tfinger.fingerId;
+        input.touch_press(slot, p.x, p.y);
+      } else if (slot >= 0) {
+        input.touch_move(slot, p.x, p.y);
+        if (event.type == SDL_FINGERUP) {
+          input.touch_release(slot);
+          fingers_[slot] = -1;
+        }
+      }
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: gfx_->drop_layers(); break;
+    default: break;
   }
   return open;
 }

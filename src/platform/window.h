@@ -2,12 +2,14 @@
 // The game window: a resizable window sized to fit the desktop, the view
 // letterboxed into it, F11 for fullscreen, and the SDL event pump that turns
 // mouse, touch and keys into the game's `Input` in view pixels.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/letterbox.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -25,6 +27,14 @@ class Window {
   Gfx& gfx() { return *gfx_; }
   // Reads every pending event into the input. False when the window was closed.
   bool pump(Input& input);
+  // For a game in the background, which draws nothing: sleeps until an
+  // event comes (at most `timeout_ms`), then reads like `pump`.
+  bool wait(Input& input, int timeout_ms);
+  // The game has the player's attention: the window has the keyboard, is
+  // shown and not minimised, and the app is not in the background.
+  bool focused() const { return has_keyboard_ && shown_ && !minimised_ && !background_; }
+  // Called whenever `focused()` changes, with its new value.
+  std::function<void(bool)> on_focus_change;
   void toggle_fullscreen();
   // Centres the window on its desktop.
   void centre();
@@ -33,10 +43,14 @@ class Window {
   Window() = default;
   Point to_view(double window_x, double window_y) const;
   int touch_slot(long long finger);
+  // One event into the input; false for the window's close.
+  bool handle(const SDL_Event& event, Input& input);
+  void window_event(const SDL_Event& event);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Gfx> gfx_;
   long long fingers_[2] = {-1, -1};
+  bool has_keyboard_ = true, shown_ = true, minimised_ = false, background_ = false;
 };
 
 }  // namespace platform

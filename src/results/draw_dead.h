@@ -18,7 +18,7 @@ namespace platform {
 class Runtime;
 }
 
-class draw_dead final : public platform::Instance {
+class draw_dead final : public platform::Instance, public noted_screen {
  public:
   void create() override;
   void draw() override;
@@ -41,6 +41,7 @@ class draw_dead final : public platform::Instance {
   hold_control repair_holder{0, repair_hold_frames};  // resume with a repair kit
   bar_result bar;
   control_notes controls;
+  const control_notes& screen_controls() const override { return controls; }
 
   // The three ways out.
   void evacuate();

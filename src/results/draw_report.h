@@ -28,7 +28,7 @@ namespace platform {
 class Runtime;
 }
 
-class draw_report final : public platform::Instance {
+class draw_report final : public platform::Instance, public noted_screen {
  public:
   void create() override;
   void draw() override;
@@ -55,6 +55,9 @@ class draw_report final : public platform::Instance {
   scroll_state scroll;  // `scrollable` is set by each view, every frame
   bar_result bar;       // results of the last bar drawn
   control_notes controls;
+  const control_notes& screen_controls() const override { return controls; }
+  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
+  std::string screen_view() const override { return menu_state + ' ' + std::to_string(cargo_card); }
 
   // What the screen reports: the carrier's fields, or (without a carrier)
   // an empty report of its own, so the screen still draws and leads home.

@@ -6,6 +6,7 @@
 #include "run/itemspawner.h"
 #include "run/player.h"
 #include "run/steering_hint.h"
+#include "run/run_pause.h"
 
 void start_gameplay_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);
@@ -13,4 +14,5 @@ void start_gameplay_room(platform::Runtime& runtime) {
   runtime.instance_create<player>(sled_start_x, sled_screen_y);
   runtime.instance_create<itemspawner>(0, 0);
   show_steering_hint_once();
+  runtime.instance_create<run_pause>(0, 0);
 }

@@ -6,6 +6,6 @@ class Runtime;
 
 // What the room holds when it starts, in the order they step: the mission
 // carrier (first, so the sled has its start distance and packages before its
-// first step), the night lighting, the sled (which makes the HUD), and the
-// spawner.
+// first step), the night lighting, the sled (which makes the HUD), the
+// spawner, and the pause.
 void start_gameplay_room(platform::Runtime& runtime);
