@@ -2,7 +2,6 @@
 // frame loop. Everything else lives in the subsystems.
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "assets/contact_sheet.h"
 #include "assets/registry.h"
@@ -20,6 +18,7 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/config.h"
+#include "platform/frame_loop.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/notice_banner.h"
@@ -146,13 +145,11 @@ int run(const Options& options) {
   };
 
   runtime.start();
-  using steady = std::chrono::steady_clock;
-  const auto frame_length = std::chrono::microseconds(16667);
-  auto next_frame = steady::now();
-  while (!quit && !runtime.ended()) {
-    if (options.frames && static_cast<std::int64_t>(runtime.frame_number()) >= *options.frames) break;
+  const auto step = [&]() -> bool {
+    if (quit || runtime.ended()) return false;
+    if (options.frames && static_cast<std::int64_t>(runtime.frame_number()) >= *options.frames) return false;
     input.begin_frame();
-    if (window && !window->pump(input)) break;
+    if (window && !window->pump(input)) return false;
     script.apply_input(static_cast<std::int64_t>(runtime.frame_number()), input);
     if (window && runtime.frame_number() == 1) window->centre();
 
@@ -169,19 +166,15 @@ int run(const Options& options) {
     if (window) {
       gfx.present();
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
-      // A fixed 60 steps a second; after a long stall the loop picks up from now.
-      next_frame += frame_length;
-      const auto now = steady::now();
-      if (now < next_frame)
-        std::this_thread::sleep_until(next_frame);
-      else if (now - next_frame > frame_length * 15)
-        next_frame = now;
     }
-  }
-
-  if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
-    std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
-  table = Services{};
+    return true;
+  };
+  const auto finish = [&] {
+    if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
+      std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
+    table = Services{};
+  };
+  run_frame_loop(step, finish, window != nullptr);
   return 0;
 }
 

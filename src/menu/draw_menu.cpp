@@ -153,6 +153,11 @@ void draw_menu::dump_state(nlohmann::json& out) const {
   out["artpiece"] = artpiece;
   out["tipid"] = tipid;
   out["itemrot"] = itemrot;
+  // The controls of the last frame drawn, as the camp and result screens list theirs.
+  nlohmann::json boxes = nlohmann::json::object();
+  for (const drawn_control& control : controls_drawn_)
+    boxes[control.name] = {control.box.left, control.box.top, control.box.right, control.box.bottom};
+  out["draw_menu"]["controls"] = boxes;
 }
 
 void start_menu_room(platform::Runtime& runtime) {
