@@ -223,9 +223,13 @@ void paint_ground(const picture_sink& sink) {
   art_random random(3);
   for (int i = 0; i < 14; ++i) {
     const double x = random.real(6, s - 6), y = random.real(6, s - 6);
-    art.ellipse(x, y, random.real(2, 5), random.real(1, 2.5), random.real(0, 180), rgb(0xDCE6EF));
+    const double turn = random.real(0, 180), ry = random.real(1, 2.5), rx = random.real(2, 5);
+    art.ellipse(x, y, rx, ry, turn, rgb(0xDCE6EF));
   }
-  for (int i = 0; i < 10; ++i) art.circle(random.real(4, s - 4), random.real(4, s - 4), 0.6, rgb(0xC9D6E3));
+  for (int i = 0; i < 10; ++i) {
+    const double y = random.real(4, s - 4), x = random.real(4, s - 4);
+    art.circle(x, y, 0.6, rgb(0xC9D6E3));
+  }
   art.grain(0.015f, 9);
   emit(sink, "ground", art, 0, 0);
 }
