@@ -5,7 +5,7 @@
 # on one of Emscripten's downloading ports).
 
 set(KIVRA_WEB_LIBS "" CACHE PATH "Install prefix of the web libraries (scripts/web_libs.sh)")
-set(web_libraries SDL2_ttf SDL2_image SDL2_mixer freetype SDL2)
+set(web_libraries SDL2_ttf harfbuzz SDL2_image SDL2_mixer freetype SDL2)
 foreach(library ${web_libraries})
   if(NOT EXISTS "${KIVRA_WEB_LIBS}/lib/lib${library}.a")
     message(FATAL_ERROR "lib${library}.a is not in KIVRA_WEB_LIBS='${KIVRA_WEB_LIBS}'; run scripts/web_libs.sh")

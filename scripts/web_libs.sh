@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game's libraries for the web, once, from Debian's own source
-# packages: SDL2, FreeType, SDL2_ttf (no HarfBuzz), SDL2_image (its built-in
+# packages: SDL2, FreeType, HarfBuzz, SDL2_ttf, SDL2_image (its built-in
 # PNG and SVG decoders) and SDL2_mixer (WAV only), each as a static library
 # made with `emcmake cmake`. Emscripten's own ports would download their
 # sources; these need only apt's deb-src entry (scripts/web_deps.sh).
@@ -72,7 +72,10 @@ build() {
 build libsdl2 libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 build freetype libfreetype.a -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf libSDL2_ttf.a -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# HarfBuzz shapes the text as on the desktop (its kerning is in the fonts'
+# GPOS tables, which FreeType alone does not read).
+build harfbuzz libharfbuzz.a -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+build libsdl2-ttf libSDL2_ttf.a -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 build libsdl2-image libSDL2_image.a -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF

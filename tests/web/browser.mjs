@@ -168,6 +168,13 @@ export class Page {
                                                    clickCount: 1 });
   }
 
+  // A key down or up; `key` as the DOM names it ("4", "ArrowLeft").
+  key(type, key) {
+    const digit = /^[0-9]$/.test(key);
+    return this.send('Input.dispatchKeyEvent', { type, key, code: digit ? `Digit${key}` : key,
+                                                 windowsVirtualKeyCode: digit ? key.charCodeAt(0) : 0 });
+  }
+
   async screenshot() {
     const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
     return Buffer.from(data, 'base64');

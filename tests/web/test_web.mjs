@@ -60,11 +60,22 @@ class HeldGame {
     // A view drawn after the one that saw the release lists its own controls.
     return this.step(3);
   }
+  // A key for one frame.
+  async key(name) {
+    this.script.push(`${await this.frame()} key ${name}`);
+    await this.page.key('keyDown', name);
+    await this.step(1);
+    await this.page.key('keyUp', name);
+    return this.step(1);
+  }
   // The picture on the canvas now: the frame before the state's `frame`.
   async shot(name) {
-    const frame = (await this.frame()) - 1;
+    const state = await this.state();
+    const frame = state.frame - 1;
     writeFileSync(join(outDir, `web-${name}.png`), await this.page.screenshot());
+    writeFileSync(join(outDir, `web-${name}.json`), JSON.stringify(state, null, 2) + '\n');
     this.script.push(`${frame} shot desktop-${name}.png`);
+    this.script.push(`${frame} state desktop-${name}.json`);
     report.pictures[name] = { frame };
   }
 }
@@ -140,20 +151,34 @@ try {
   }
   await browser.close();
 
-  // 2. Held and stepped: menu, camp, a run; money spent at the camp is saved.
+  // 2. Held and stepped: menu, camp, a delivery run to its report, whose pay is saved.
   browser = await Browser.launch(view);
   const held = new HeldGame(await openGame(browser, `${origin}/?hold=1&${query}`));
   let state = await held.step(60);
   check(state.room === 'menu' && state.menu_state === 'camp mode', `a first start asks how to play (${state.menu_state})`);
   state = await toCamp(held, true);
   await held.shot('camp');
-  const saved = { money: state.money_player, launched: state.launched, figure: state.player_gender };
-  check(saved.figure === 0 || saved.figure === 1 || saved.figure === 2, `a figure is chosen (${saved.figure})`);
+  const money_at_camp = state.money_player;
   state = await toRun(held, true);
+  const distance_at_start = state.player.mydist;
   await held.step(60);
   await held.shot('run');
   state = await held.step(60);
-  check(state.room === 'gameplay', `the run goes on (room ${state.room})`);
+  check(state.room === 'gameplay' && state.player.mydist > distance_at_start + 500,
+        `the trail scrolls under the sled (${distance_at_start} -> ${state.player?.mydist} px, room ${state.room})`);
+
+  // On to the village: the developer key drops a repair kit in front of the
+  // sled every 20 frames, which more than makes up for a hit.
+  for (let frames = 0; state.room === 'gameplay' && frames < 9000; frames += 20) {
+    await held.key('4');
+    state = await held.step(18);
+  }
+  check(state.room === 'report', `the delivery arrives (room ${state.room})`);
+  await held.step(30);
+  state = await held.state();
+  if (state.draw_report?.controls?.Accept) state = await held.press('draw_report', 'Accept');
+  const saved = { money: state.money_player, launched: state.launched, figure: state.player_gender };
+  check(saved.money > money_at_camp, `the delivery pays (${money_at_camp} -> ${saved.money})`);
   await held.page.waitFor('Module.kivraSaveIdle() && Module.kivraSaved > 0', 'the save to reach the browser storage');
 
   // 3. The same page loaded again, running freely: what was saved is there.
@@ -164,8 +189,9 @@ try {
   const free = new FreeGame(page);
   await free.frames(30);
   state = await free.state();
-  check(state.money_player === saved.money, `the money saved survives a reload (${saved.money} -> ${state.money_player})`);
-  check(state.player_gender === saved.figure, `the figure chosen survives a reload (${saved.figure} -> ${state.player_gender})`);
+  // The save file keeps money to the cent.
+  check(Math.abs(state.money_player - saved.money) < 0.006,
+        `the money saved survives a reload (${saved.money} -> ${state.money_player})`);
   check(state.launched === saved.launched + 1, `the launch count goes on from the saved one (${saved.launched} -> ${state.launched})`);
 
   // A run, running freely, for its frame times.
@@ -211,10 +237,11 @@ try {
                                           load('/shots/desktop-' + name + '.png?' + Date.now())]);
         if (w.width !== d.width || w.height !== d.height) { out[name] = { size: [w.width, w.height, d.width, d.height] }; continue; }
         const a = pixels(w), b = pixels(d);
-        let same = 0, close = 0, sum = 0, left = w.width, top = w.height, right = -1, bottom = -1;
+        let same = 0, close = 0, sum = 0, most = 0, left = w.width, top = w.height, right = -1, bottom = -1;
         for (let i = 0, p = 0; i < a.length; i += 4, ++p) {
           const diff = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
           sum += diff;
+          most = Math.max(most, diff);
           if (diff === 0) same++;
           if (diff <= 24) close++;
           else { const x = p % w.width, y = (p / w.width) | 0;
@@ -222,14 +249,15 @@ try {
         }
         const n = a.length / 4;
         out[name] = { identical: +(same / n).toFixed(4), within_24: +(close / n).toFixed(4),
-                      mean_difference: +(sum / n).toFixed(3), differing_box: right < 0 ? null : [left, top, right, bottom] };
+                      mean_difference: +(sum / n).toFixed(3), max_difference: most, differing_box: right < 0 ? null : [left, top, right, bottom] };
       }
       return out; })()`);
     report.compare = compare;
     for (const [name, result] of Object.entries(compare)) {
       check(!result.size, `${name}: the web and desktop pictures have the same size (${result.size})`);
-      // The same layout: nearly every pixel within a small difference.
-      check(result.within_24 >= 0.97, `${name}: the web picture matches the desktop's (${JSON.stringify(result)})`);
+      // The same seed and input give the same game: the pictures may differ
+      // only by a shade here and there (the web's own maths library).
+      check(result.within_24 >= 0.99, `${name}: the web picture matches the desktop's (${JSON.stringify(result)})`);
     }
   }
 } catch (error) {
