@@ -111,6 +111,7 @@ export class Browser {
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
     return page;
   }
 
@@ -166,6 +167,11 @@ export class Page {
     if (type === 'mousePressed') await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y, buttons: 0 });
     return this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1,
                                                    clickCount: 1 });
+  }
+
+  // A finger down at (x, y), or lifted.
+  touch(type, x, y) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
   }
 
   // A key down or up; `key` as the DOM names it ("4", "ArrowLeft").

@@ -95,6 +95,14 @@ class FreeGame {
     await this.page.mouse('mouseReleased', x, y);
     await this.frames(3);
   }
+  // The same with a finger, as on a phone.
+  async touch(screen, name, frames = 2) {
+    const [x, y] = centre(await this.state(), screen, name);
+    await this.page.touch('touchStart', x, y);
+    await this.frames(frames);
+    await this.page.touch('touchEnd', x, y);
+    await this.frames(3);
+  }
 }
 
 async function openGame(browser, url) {
@@ -195,15 +203,30 @@ try {
   check(state.launched === saved.launched + 1, `the launch count goes on from the saved one (${saved.launched} -> ${state.launched})`);
 
   // A run, running freely, for its frame times.
-  // The first-start choices may come once more; whatever the menu asks, on to "Play".
-  const answer = { 'camp mode': 'Menu!', 'gender select': 'Male', main: 'Play' };
-  for (let tries = 0; tries < 4 && state.room === 'menu' && answer[state.menu_state]; ++tries) {
+  // The first-start choices may come once more; whatever the menu asks, on to the main menu.
+  const answer = { 'camp mode': 'Menu!', 'gender select': 'Male' };
+  for (let tries = 0; tries < 3 && state.room === 'menu' && answer[state.menu_state]; ++tries) {
     await free.press('draw_menu', answer[state.menu_state]);
-    await free.frames(state.menu_state === 'main' ? 30 : 5);
+    await free.frames(5);
     state = await free.state();
   }
+  check(state.menu_state === 'main', `the main menu after a reload (${state.menu_state})`);
+
+  // A link opens in a new tab. The page's window.open is watched, not used:
+  // the test goes nowhere but 127.0.0.1.
+  await page.evaluate('window.kivraOpened = []; window.open = (url, target) => { kivraOpened.push([url, target]); return null; }');
+  await free.press('draw_menu', 'links icon');
+  await free.frames(5);
+  await free.press('draw_menu', 'Falvoro Games Twitter');
+  const opened = await page.evaluate('window.kivraOpened');
+  check(opened.length === 1 && /^https:\/\//.test(opened[0][0]) && opened[0][1] === '_blank',
+        `a link opens once, in a new tab (${JSON.stringify(opened)})`);
+  await free.press('draw_menu', 'Back');
+  await free.frames(5);
+  await free.touch('draw_menu', 'Play');
+  await free.frames(30);
   state = await free.state();
-  check(state.room === 'camp', `a reload starts at the menu and "Play" reaches the camp (room ${state.room})`);
+  check(state.room === 'camp', `a finger on "Play" reaches the camp (room ${state.room})`);
   await toRun(free, false);
   const first = await page.evaluate('Module.kivraTiming.frames');
   await free.frames(300);
@@ -213,6 +236,17 @@ try {
   report.timing.run = { interval_ms: stats(intervals), work_ms: stats(timing.works) };
   state = await free.state();
   check(state.room === 'gameplay', `the run is still going after 300 frames (room ${state.room})`);
+
+  // A hidden page stands still, and goes on when it is shown again.
+  const visibility = (hidden) => page.evaluate(`Object.defineProperty(document, 'hidden', { value: ${hidden},
+      configurable: true }); document.dispatchEvent(new Event('visibilitychange'))`);
+  await visibility(true);
+  const hidden_at = (await free.state()).frame;
+  await sleep(500);
+  const still_at = (await free.state()).frame;
+  check(still_at <= hidden_at + 1, `the game stands still while the page is hidden (${hidden_at} -> ${still_at})`);
+  await visibility(false);
+  await free.frames(10);
   writeFileSync(join(outDir, 'web-script.txt'), held.script.join('\n') + '\n');
   report.script = held.script;
 
