@@ -271,19 +271,21 @@ try {
                                           load('/shots/desktop-' + name + '.png?' + Date.now())]);
         if (w.width !== d.width || w.height !== d.height) { out[name] = { size: [w.width, w.height, d.width, d.height] }; continue; }
         const a = pixels(w), b = pixels(d);
-        let same = 0, close = 0, sum = 0, most = 0, left = w.width, top = w.height, right = -1, bottom = -1;
+        let same = 0, close = 0, sum = 0, most = 0, rows = new Set(), left = w.width, top = w.height, right = -1, bottom = -1;
         for (let i = 0, p = 0; i < a.length; i += 4, ++p) {
           const diff = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
           sum += diff;
           most = Math.max(most, diff);
           if (diff === 0) same++;
+          else rows.add((p / w.width) | 0);
           if (diff <= 24) close++;
           else { const x = p % w.width, y = (p / w.width) | 0;
                  left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y); }
         }
         const n = a.length / 4;
         out[name] = { identical: +(same / n).toFixed(4), within_24: +(close / n).toFixed(4),
-                      mean_difference: +(sum / n).toFixed(3), max_difference: most, differing_box: right < 0 ? null : [left, top, right, bottom] };
+                      mean_difference: +(sum / n).toFixed(3), max_difference: most,
+                      rows_touched: rows.size ? [Math.min(...rows), Math.max(...rows)] : null, differing_box: right < 0 ? null : [left, top, right, bottom] };
       }
       return out; })()`);
     report.compare = compare;
