@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench test-asan fuzz build deps clean package
+.PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web
 
 deps:
 	@./scripts/deps.sh
@@ -41,5 +41,28 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS) --target save_readers_fuzz && \
 	mkdir -p build-fuzz/corpus && TMPDIR=/dev/shm ./build-fuzz/save_readers_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
 
+# The game as a web page (WebAssembly): scripts/web_deps.sh installs Emscripten
+# and Chromium, scripts/web_libs.sh builds the libraries once into
+# $(WEB_BUILD)/libs, then the page is built into $(WEB_BUILD).
+WEB_BUILD ?= build-web
+WEB_ENV    = NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	@./scripts/web_deps.sh
+
+web: web-deps
+	./scripts/web_libs.sh $(WEB_BUILD)/libs $(JOBS)
+	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DKIVRA_WEB_LIBS=$(CURDIR)/$(WEB_BUILD)/libs/prefix; fi
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The web page is in $(WEB_BUILD)/. Serve it on this machine with:"
+	@echo "  node tests/web/serve.mjs $(WEB_BUILD) 8080    # then open http://127.0.0.1:8080/"
+
+# The web page in headless Chromium, its pictures compared with the desktop's
+# headless frames of the same input; pictures and figures in $(WEB_BUILD)/test.
+test-web: web build
+	node tests/web/test_web.mjs $(WEB_BUILD) $(BUILD)/kivra $(WEB_BUILD)/test
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

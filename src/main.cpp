@@ -2,7 +2,6 @@
 // frame loop. Everything else lives in the subsystems.
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "assets/contact_sheet.h"
 #include "assets/icon_art.h"
@@ -22,6 +20,7 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/config.h"
+#include "platform/frame_loop.h"
 #include "platform/gamepad.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -174,13 +173,11 @@ int run(const Options& options) {
   if (window) window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
 
   runtime.start();
-  using steady = std::chrono::steady_clock;
-  const auto frame_length = std::chrono::microseconds(16667);
-  auto next_frame = steady::now();
-  for (; !quit && !runtime.ended(); ++tick) {
-    if (options.frames && tick >= *options.frames) break;
+  const auto step = [&]() -> bool {
+    if (quit || runtime.ended()) return false;
+    if (options.frames && tick >= *options.frames) return false;
     input.begin_frame();
-    if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) break;
+    if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
     script.apply_input(tick, input);
     if (const auto focus = script.focus_change(tick)) runtime.set_focus(*focus);
     if (gamepads) {
@@ -189,7 +186,8 @@ int run(const Options& options) {
     }
     if (!runtime.has_focus()) {
       script_outputs();
-      continue;
+      ++tick;
+      return true;
     }
     if (window && runtime.frame_number() == 1) window->centre();
 
@@ -206,19 +204,16 @@ int run(const Options& options) {
     if (window) {
       gfx.present();
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
-      // A fixed 60 steps a second; after a long stall the loop picks up from now.
-      next_frame += frame_length;
-      const auto now = steady::now();
-      if (now < next_frame)
-        std::this_thread::sleep_until(next_frame);
-      else if (now - next_frame > frame_length * 15)
-        next_frame = now;
     }
-  }
-
-  if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
-    std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
-  table = Services{};
+    ++tick;
+    return true;
+  };
+  const auto finish = [&] {
+    if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
+      std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
+    table = Services{};
+  };
+  run_frame_loop(step, finish, window != nullptr);
   return 0;
 }
 

@@ -123,6 +123,9 @@ std::string program_key() {
   std::string key;
 #if defined(__linux__)
   dl_iterate_phdr(find_build_id, &key);
+#elif defined(KIVRA_PROGRAM_KEY)
+  // A build without a build id (the web page) is named by its build.
+  key = KIVRA_PROGRAM_KEY;
 #endif
   return key;
 }

@@ -226,15 +226,21 @@ void paint_markings(canvas& art, const dog_look& look, const body_plan& p, paint
     case pattern::piebald: {
       const int patches = random.whole(2, 4);
       for (int i = 0; i < patches; ++i)
-        art.ellipse(random.real(p.hip_x - 4, p.chest_x + 4), cy + random.real(-5, 5), random.real(3.5, 7),
-                    random.real(3, 5.5), random.real(0, 180), second);
+      {
+        const double turn = random.real(0, 180), ry = random.real(3, 5.5), rx = random.real(3.5, 7);
+        const double dy = random.real(-5, 5), x = random.real(p.hip_x - 4, p.chest_x + 4);
+        art.ellipse(x, cy + dy, rx, ry, turn, second);
+      }
       if (random.chance(0.5)) art.ellipse(p.head_x, cy + random.real(-2, 2), p.head_rx * 0.8, p.head_ry * 0.7, 0, second);
       break;
     }
     case pattern::ticked: {
       const int dots = random.whole(12, 22);
       for (int i = 0; i < dots; ++i)
-        art.circle(random.real(p.hip_x - 5, p.neck_x + 4), cy + random.real(-6.5, 6.5), random.real(0.8, 1.7), second);
+      {
+        const double r = random.real(0.8, 1.7), dy = random.real(-6.5, 6.5), x = random.real(p.hip_x - 5, p.neck_x + 4);
+        art.circle(x, cy + dy, r, second);
+      }
       break;
     }
     case pattern::blaze:
@@ -253,8 +259,11 @@ void paint_markings(canvas& art, const dog_look& look, const body_plan& p, paint
     case pattern::merle: {
       const int blots = random.whole(6, 11);
       for (int i = 0; i < blots; ++i)
-        art.ellipse(random.real(p.hip_x - 5, p.head_x + 2), cy + random.real(-6, 6), random.real(1.5, 3.4),
-                    random.real(1.2, 2.6), random.real(0, 180), with_alpha(second, 0.85f));
+      {
+        const double turn = random.real(0, 180), ry = random.real(1.2, 2.6), rx = random.real(1.5, 3.4);
+        const double dy = random.real(-6, 6), x = random.real(p.hip_x - 5, p.head_x + 2);
+        art.ellipse(x, cy + dy, rx, ry, turn, with_alpha(second, 0.85f));
+      }
       break;
     }
     case pattern::points:

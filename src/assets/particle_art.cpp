@@ -47,7 +47,10 @@ void paint_particles(const picture_sink& sink) {
     for (int f = 0; f < 4; ++f) {
       art.set_frame(f);
       art_random random(40 + f);
-      for (int i = 0; i < 3; ++i) art.circle(6 + random.real(-2, 2), 6 + random.real(-2, 2), random.real(1.6, 2.8), rgb(0xFFFFFF));
+      for (int i = 0; i < 3; ++i) {
+        const double r = random.real(1.6, 2.8), dy = random.real(-2, 2), dx = random.real(-2, 2);
+        art.circle(6 + dx, 6 + dy, r, rgb(0xFFFFFF));
+      }
     }
     emit(sink, "particle_snow", art, 6, 6);
   }
@@ -145,8 +148,10 @@ void paint_particles(const picture_sink& sink) {
       art.set_frame(f);
       art_random random(60 + f);
       art.ellipse(13, 11, 9, 4.5, 0, style::snow_shadow());
-      for (int i = 0; i < 4; ++i)
-        art.circle(12 + random.real(-6, 5), 9 + random.real(-2, 2), random.real(2.5, 4.2), style::snow());
+      for (int i = 0; i < 4; ++i) {
+        const double r = random.real(2.5, 4.2), dy = random.real(-2, 2), dx = random.real(-6, 5);
+        art.circle(12 + dx, 9 + dy, r, style::snow());
+      }
     }
     art.outline(rgb(0x9FB3C8, 0.8f), 0.8);
     emit(sink, "snow_clump", art, 12, 9);
@@ -220,7 +225,8 @@ void paint_particles(const picture_sink& sink) {
       double x = random.real(0, w);
       if (std::abs(x - w / 2.0) < 44) x = x < w / 2.0 ? x - 44 : x + 44;
       const double y = random.real(18, period - 18);
-      art.ellipse(x, y, random.real(6, 14), 1.1, random.real(-12, 12), rgb(0xDCE6EF));
+      const double turn = random.real(-12, 12), length = random.real(6, 14);
+      art.ellipse(x, y, length, 1.1, turn, rgb(0xDCE6EF));
       art.ellipse(x + 1, y + 1.3, random.real(5, 11), 0.8, 0, rgb(0xFFFFFF, 0.9f));
     }
     art.grain(0.012f, 5);

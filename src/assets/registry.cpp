@@ -97,6 +97,14 @@ bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload,
   return true;
 }
 
+// A web page without cross-origin isolation has no threads: there the
+// sections are made and handed over one after another on the one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool threads_available = false;
+#else
+constexpr bool threads_available = true;
+#endif
+
 // Hands sections of sounds to the audio layer on a thread of its own (the
 // mixer's conversion of every clip takes about as long as handing all the
 // pictures over), in the order they are given. Only this thread calls the
@@ -104,9 +112,15 @@ bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload,
 // for the last.
 class sound_handover {
  public:
-  explicit sound_handover(platform::Audio& audio) : audio_(audio), thread_([this] { work(); }) {}
+  explicit sound_handover(platform::Audio& audio) : audio_(audio) {
+    if (threads_available) thread_ = std::thread([this] { work(); });
+  }
   ~sound_handover() { finish(); }
   void add(cache::section_bytes&& payload, std::vector<std::string>* roles) {
+    if (!threads_available) {
+      hand_over({std::move(payload), roles});
+      return;
+    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       queue_.push_back({std::move(payload), roles});
@@ -128,7 +142,6 @@ class sound_handover {
     std::vector<std::string>* roles;
   };
   void work() {
-    registry_state& s = state();
     for (;;) {
       item next;
       {
@@ -138,14 +151,18 @@ class sound_handover {
         next = std::move(queue_.front());
         queue_.pop_front();
       }
-      const auto views = cache::read_sounds(next.payload);
-      if (!views) continue;
-      for (const cache::sound_view& clip : *views) {
-        std::string role(clip.role);
-        if (s.sounds.count(role)) continue;
-        s.sounds.emplace(role, audio_.add_sound(clip.samples, clip.sample_rate));
-        next.roles->push_back(std::move(role));
-      }
+      hand_over(next);
+    }
+  }
+  void hand_over(const item& next) {
+    registry_state& s = state();
+    const auto views = cache::read_sounds(next.payload);
+    if (!views) return;
+    for (const cache::sound_view& clip : *views) {
+      std::string role(clip.role);
+      if (s.sounds.count(role)) continue;
+      s.sounds.emplace(role, audio_.add_sound(clip.samples, clip.sample_rate));
+      next.roles->push_back(std::move(role));
     }
   }
   platform::Audio& audio_;
@@ -165,12 +182,18 @@ class builders {
     results_.resize(list.size());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t count = std::min<std::size_t>({order_.size(), cores, max_workers});
-    for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+    if (threads_available)
+      for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
   }
   ~builders() {
     for (std::thread& worker : workers_) worker.join();
   }
   cache::section_bytes take(std::size_t index) {
+    if (workers_.empty()) {
+      cache::section_bytes bytes;
+      list_.make(index, bytes);
+      return bytes;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return results_[index].ready; });
     return std::move(results_[index].bytes);

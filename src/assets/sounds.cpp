@@ -123,8 +123,8 @@ class tape {
     for (int i = 0; i < count; ++i) {
       const double at = start + random.real(0, length - grain_length);
       const double fade = 1 - (at - start) / length * 0.6;
-      noise(at, grain_length * random.real(0.5, 1.2), gain * fade * random.real(0.4, 1), low_cut, high_cut,
-            seed * 977 + i, 0.0008, 3);
+      const double level = random.real(0.4, 1), stretch = random.real(0.5, 1.2);
+      noise(at, grain_length * stretch, gain * fade * level, low_cut, high_cut, seed * 977 + i, 0.0008, 3);
     }
   }
 

@@ -33,8 +33,10 @@ void spruce(canvas& art, double x, double base, double h, paint needles, paint s
 // different; `spacing` px apart on average.
 void forest(canvas& art, art_random& random, double x0, double x1, double base, double low, double high, double spacing,
             paint needles, paint snow) {
-  for (double x = x0; x < x1; x += spacing * random.real(0.6, 1.3))
-    spruce(art, x, base + random.real(-4, 4), random.real(low, high), needles, snow);
+  for (double x = x0; x < x1; x += spacing * random.real(0.6, 1.3)) {
+    const double height = random.real(low, high), dy = random.real(-4, 4);
+    spruce(art, x, base + dy, height, needles, snow);
+  }
 }
 
 struct team_look {
@@ -182,7 +184,8 @@ void paint_title_night(const picture_sink& sink) {
   art.rect(0, 0, w, h, 0, brush::linear(0, 0, rgb(0x081226), 0, 320, rgb(0x1C4660)));
   for (int i = 0; i < 170; ++i) {
     const double x = random.real(0, w), y = random.real(0, 300);
-    art.circle(x, y, random.real(0.5, 1.4), rgb(0xFFFFFF, static_cast<float>(random.real(0.35, 0.95) * (1 - y / 420))));
+    const double alpha = random.real(0.35, 0.95), r = random.real(0.5, 1.4);
+    art.circle(x, y, r, rgb(0xFFFFFF, static_cast<float>(alpha * (1 - y / 420))));
   }
   for (int i = 0; i < 7; ++i) {
     const double x = random.real(420, w - 20), y = random.real(140, 260);
@@ -232,8 +235,8 @@ void paint_title_night(const picture_sink& sink) {
               brush::linear(0, 344, rgb(0x8EA7C2), 0, 512, rgb(0xD3E0EE)));
   for (int i = 0; i < 9; ++i) {
     const double y = 372 + i * 16 + random.real(-4, 4);
-    art.ellipse(random.real(0, w), y, random.real(80, 190), random.real(2, 4.5), random.real(-2, 2),
-                rgb(i % 2 ? 0xE6EEF7 : 0x7E98B5, 0.35f));
+    const double turn = random.real(-2, 2), ry = random.real(2, 4.5), rx = random.real(80, 190), x = random.real(0, w);
+    art.ellipse(x, y, rx, ry, turn, rgb(i % 2 ? 0xE6EEF7 : 0x7E98B5, 0.35f));
   }
   cabin(art, 130, 360, 86, rgb(0x6E4A33), true, rgb(0xB8C8DA, 0.5f));
   // The trail in from the lower left, swinging right along the field.
@@ -255,8 +258,10 @@ void paint_title_night(const picture_sink& sink) {
               brush::radial(head.x, head.y, 520, rgb(0xFFF6D8, 0.5f), rgb(0xFFF6D8, 0)));
   art.circle(head.x + 3, head.y - 1, 2.6, rgb(0xFFFBEA));
   // Glints on the crust, and a big dark spruce framing the right edge.
-  for (int i = 0; i < 90; ++i)
-    art.circle(random.real(0, w), random.real(380, h), random.real(0.5, 1.1), rgb(0xFFFFFF, static_cast<float>(random.real(0.4, 0.9))));
+  for (int i = 0; i < 90; ++i) {
+    const double alpha = random.real(0.4, 0.9), r = random.real(0.5, 1.1), y = random.real(380, h), x = random.real(0, w);
+    art.circle(x, y, r, rgb(0xFFFFFF, static_cast<float>(alpha)));
+  }
   spruce(art, 742, 520, 250, rgb(0x0A1A24), rgb(0xC8D8E8, 0.8f));
   art.grain(0.02f, 11);  // dithers the long gradients of the sky
   emit(sink, "title_1", art, w / 2.0, 0);
@@ -276,8 +281,10 @@ void paint_title_day(const picture_sink& sink) {
     art.ellipse(sun_x + dx + (dx > 0 ? -4 : 4), sun_y, 3.5, 12, 0, rgb(0xFFA07A, 0.4f));
   }
   art.circle(sun_x, sun_y, 30, brush::radial(sun_x, sun_y, 30, rgb(0xFFFFFF), rgb(0xFFF4CF)));
-  for (int i = 0; i < 5; ++i)
-    art.ellipse(random.real(60, 720), random.real(60, 170), random.real(50, 110), random.real(5, 11), 0, rgb(0xFFFFFF, 0.45f));
+  for (int i = 0; i < 5; ++i) {
+    const double ry = random.real(5, 11), rx = random.real(50, 110), y = random.real(60, 170), x = random.real(60, 720);
+    art.ellipse(x, y, rx, ry, 0, rgb(0xFFFFFF, 0.45f));
+  }
   // Hills far off across the delta, then the flat white of it.
   art.polygon({{0, 280}, {90, 246}, {190, 262}, {300, 228}, {400, 258}, {470, 244}, {560, 262}, {660, 238}, {768, 258},
                {768, 300}, {0, 300}},
@@ -331,7 +338,8 @@ void paint_title_day(const picture_sink& sink) {
               brush::linear(0, 360, rgb(0xEAF0F6), 0, 512, rgb(0xFFFFFF)));
   for (int i = 0; i < 14; ++i) {
     const double x = random.real(0, w), y = random.real(384, 500);
-    art.ellipse(x, y, random.real(30, 80), random.real(1.5, 3), random.real(-3, 3), rgb(0xC9D6E3, 0.7f));
+    const double turn = random.real(-3, 3), ry = random.real(1.5, 3), rx = random.real(30, 80);
+    art.ellipse(x, y, rx, ry, turn, rgb(0xC9D6E3, 0.7f));
     art.ellipse(x + 4, y - 2.2, random.real(24, 60), 1.2, 0, rgb(0xFFFFFF));
   }
   art.polygon({{0, 486}, {160, 452}, {360, 432}, {560, 410}, {768, 384}, {768, 398}, {560, 426}, {360, 452}, {170, 478},
@@ -349,8 +357,10 @@ void paint_title_day(const picture_sink& sink) {
   dog_team(art, 80, 482, 3.3, look);
   raven(art, 250, 150, 13, 1);
   raven(art, 300, 128, 10, -0.6);
-  for (int i = 0; i < 70; ++i)
-    art.circle(random.real(0, w), random.real(390, h), random.real(0.5, 1.0), rgb(0xFFFFFF));
+  for (int i = 0; i < 70; ++i) {
+    const double r = random.real(0.5, 1.0), y = random.real(390, h), x = random.real(0, w);
+    art.circle(x, y, r, rgb(0xFFFFFF));
+  }
   art.grain(0.012f, 12);  // dithers the long gradients of the sky
   emit(sink, "title_2", art, w / 2.0, 0);
 }

@@ -31,7 +31,8 @@ void paint_rocks(const picture_sink& sink) {
     // Facets, then the snow cap on the sunlit top.
     art.set_mode(blend_mode::atop);
     art.line(w / 2.0 - 4, h / 2.0 - 10, w / 2.0 + 3, h / 2.0 + 8, 1.2, rgb(0x4A4F56, 0.6f));
-    art.ellipse(w / 2.0 - 5 + random.real(-3, 3), h / 2.0 - 7, 14, 7, random.real(-15, 15), style::snow());
+    const double turn = random.real(-15, 15), dx = random.real(-3, 3);
+    art.ellipse(w / 2.0 - 5 + dx, h / 2.0 - 7, 14, 7, turn, style::snow());
     art.ellipse(w / 2.0 - 3, h / 2.0 - 4, 10, 3, 0, style::snow_shadow());
     art.set_mode(blend_mode::over);
     art.grain(0.08f, 31 + f);

@@ -229,7 +229,10 @@ void paint_pen(const picture_sink& sink) {
       if (f == 1) {
         art_random random(5);
         art.circle(14, 14, 7.5, rgb(0xA8743E));
-        for (int i = 0; i < 14; ++i) art.circle(14 + random.real(-5, 5), 14 + random.real(-5, 5), 1.4, rgb(0x7A4E26));
+        for (int i = 0; i < 14; ++i) {
+          const double dy = random.real(-5, 5), dx = random.real(-5, 5);
+          art.circle(14 + dx, 14 + dy, 1.4, rgb(0x7A4E26));
+        }
       }
     }
     style::rim(art);

@@ -194,10 +194,14 @@ void backdrop(canvas& art, setting where, art_random& random) {
       break;
     case setting::upriver_spruce:
       // Two ranks of forest, the far one paler.
-      for (int i = 0; i < 9; ++i)
-        spruce(art, 4 + i * 15 + random.real(-3, 3), 58, random.real(22, 34), rgb(0x5E7F72));
-      for (int i = 0; i < 8; ++i)
-        spruce(art, 10 + i * 16 + random.real(-3, 3), 66, random.real(26, 40));
+      for (int i = 0; i < 9; ++i) {
+        const double height = random.real(22, 34), dx = random.real(-3, 3);
+        spruce(art, 4 + i * 15 + dx, 58, height, rgb(0x5E7F72));
+      }
+      for (int i = 0; i < 8; ++i) {
+        const double height = random.real(26, 40), dx = random.real(-3, 3);
+        spruce(art, 10 + i * 16 + dx, 66, height);
+      }
       break;
     case setting::coast:
       // Sea ice to a low horizon, a lead of open water and an island.
@@ -258,7 +262,9 @@ void paint_village(canvas& art, const village_look& v, std::uint64_t seed) {
       const double x = 8 + i * spacing + random.real(0, spacing - w);
       const paint wall = rgb(wall_colours[random.whole(0, 7)]);
       const paint roof = random.chance(0.5) ? rgb(0x4A4F56) : shade(wall, 0.55f);
-      house(art, x, base + random.real(-1.5, 1.5), w, h, wall, roof, random.chance(0.45));
+      const bool lit = random.chance(0.45);
+      const double dy = random.real(-1.5, 1.5);
+      house(art, x, base + dy, w, h, wall, roof, lit);
     }
   };
   row(back, back_row + 2, 14);

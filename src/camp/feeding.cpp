@@ -41,8 +41,9 @@ void dog_feed() {
   platform::Rng& generator = platform::rng();
   const double x = services.input ? services.input->pointer_x() : 0;
   const double y = services.input ? services.input->pointer_y() : 0;
-  spawn_particle_multi(x, y, static_cast<int>(generator.random_int(10, 20)), 400, 1,
-                       assets::sprite("food"), generator.random_real(-3, 3));
+  const double spin = generator.random_real(-3, 3);
+  const int count = static_cast<int>(generator.random_int(10, 20));
+  spawn_particle_multi(x, y, count, 400, 1, assets::sprite("food"), spin);
 
   // 5. The reminders; clearing first leaves only this feeding's two pending.
   if (global.notification_disabled == 0 && services.notifications) {

@@ -79,10 +79,12 @@ bool draw_repair_line(draw_camp& camp, double y) {
       camp.lowlife = 60;
       platform::Rng& generator = platform::rng();
       const double row_height = camp_line_height(font_role::hud);
-      for (int burst = 0; burst < 3; ++burst)
-        spawn_particle_generic(static_cast<double>(generator.random_int(0, room_width)),
-                               y + generator.random_real(0, row_height),
-                               static_cast<int>(generator.random_int(2, 15)), 400, 1);
+      for (int burst = 0; burst < 3; ++burst) {
+        const int count = static_cast<int>(generator.random_int(2, 15));
+        const double dy = generator.random_real(0, row_height);
+        const double x = static_cast<double>(generator.random_int(0, room_width));
+        spawn_particle_generic(x, y + dy, count, 400, 1);
+      }
     }
   }
 

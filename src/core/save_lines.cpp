@@ -1,8 +1,9 @@
 #include "core/save_lines.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/decimal.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ double line_number(std::string_view line) {
   if (start + 1 < line.size() && line[start] == '+' && line[start + 1] != '-') ++start;
   double value = 0;
   const char* first = line.data() + start;
-  const auto result = std::from_chars(first, line.data() + line.size(), value, std::chars_format::general);
-  if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
+  const auto result = platform::read_decimal(first, line.data() + line.size(), value);
+  if (result.error != std::errc{} || !std::isfinite(value)) return 0;
   return value;
 }
 

@@ -24,9 +24,11 @@ void particle_bird::create() {
   sprite_index = effect_sprite("bird");
   lifespan = 300;
   scale = 1;
-  xdrift = rng.random_real(0.8, 3) * rng.choose({-1.0, 1.0});
+  const double drift = rng.random_real(0.8, 3);
+  xdrift = drift * rng.choose({-1.0, 1.0});
   ydrift = 0;
-  driftspeed = rng.random_real(0.04, 0.9) * rng.choose({-1.0, 1.0});
+  const double speed = rng.random_real(0.04, 0.9);
+  driftspeed = speed * rng.choose({-1.0, 1.0});
   flying = false;
   wing_timer = 1;
   image_index = frame_sitting;

@@ -43,7 +43,8 @@ void drift_particle::draw() {
 void particle_love::create() {
   start("particle_heart");
   platform::Rng& rng = platform::rng();
-  xdrift = rng.random_real(0.4, 1) * random_sign();
+  const double drift = rng.random_real(0.4, 1);
+  xdrift = drift * random_sign();
   ydrift = 0;
   driftspeed = 0.01;
 }
@@ -51,7 +52,8 @@ void particle_love::create() {
 void particle_money::create() {
   start("particle_money");
   platform::Rng& rng = platform::rng();
-  xdrift = rng.random_real(0.8, 3) * random_sign();
+  const double drift = rng.random_real(0.8, 3);
+  xdrift = drift * random_sign();
   ydrift = 0;
   driftspeed = rng.random_real(0.01, 0.7);
 }
@@ -59,7 +61,8 @@ void particle_money::create() {
 void particle_sleep::create() {
   start("particle_sleep");
   platform::Rng& rng = platform::rng();
-  xdrift = rng.random_real(0.8, 3) * random_sign();
+  const double drift = rng.random_real(0.8, 3);
+  xdrift = drift * random_sign();
   // It sinks a little before it starts to rise.
   ydrift = 1;
   driftspeed = rng.random_real(0.01, 0.2);

@@ -27,7 +27,8 @@ void burst_particle::create() {
   // spawner sends every particle the same way.
   rot = dir;
   spd = rng.random_real(2, 4);
-  rot_change = rng.random_real(0.7, 3) * random_sign();
+  const double turn = rng.random_real(0.7, 3);
+  rot_change = turn * random_sign();
   scale = 1;
   alpha = 1;
 }

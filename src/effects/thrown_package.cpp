@@ -28,7 +28,8 @@ void particle_cargo::create() {
   dir = static_cast<double>(rng.random_int(30, 150));
   spd = rng.random_real(5, 8);
   rot = dir;
-  rot_change = rng.random_real(1, 4) * rng.choose({-1.0, 1.0});
+  const double turn = rng.random_real(1, 4);
+  rot_change = turn * rng.choose({-1.0, 1.0});
   scale = thrown_scale;
   alpha = 1;
   image_index = random_frame(sprite_index);

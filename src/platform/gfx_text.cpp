@@ -2,45 +2,16 @@
 // rendered once in its colour and kept while it is in use.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/font_files.h"
 #include "platform/gfx.h"
 #include "platform/sdl_colour.h"
 #include "platform/sdl_libraries.h"
 
 namespace platform {
-
-namespace {
-
-// Finds the font file of a family and style; empty when fontconfig only has
-// a stand-in of another family (it never says "not found" on its own).
-std::string find_font_file(const std::string& family, const std::string& style) {
-  if (!FcInit()) return {};
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
-  if (match) {
-    FcChar8* matched_family = nullptr;
-    FcChar8* matched_file = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &matched_file) == FcResultMatch &&
-        FcStrCmpIgnoreCase(matched_family, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
-      file = reinterpret_cast<const char*>(matched_file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  return file;
-}
-
-}  // namespace
 
 const Font* Gfx::load_font(const std::string& family, const std::string& style, int size_px) {
   for (const auto& font : fonts_)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/decimal.h"
+
 namespace platform {
 
 namespace {
@@ -24,8 +26,8 @@ bool parse_integer(const std::string& text, std::int64_t& out) {
 
 bool parse_number(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  const auto result = read_decimal(text.data(), end, out);
+  return result.error == std::errc() && result.end == end && std::isfinite(out);
 }
 
 }  // namespace

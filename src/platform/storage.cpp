@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage_sync.h"
+
 namespace platform {
 
 Storage::Storage(std::string directory) : directory_(std::move(directory)) {
@@ -98,6 +100,7 @@ bool Storage::commit_temporary(const std::string& temporary_path, std::string_vi
     ::fsync(dir);
     ::close(dir);
   }
+  storage_changed();
   return true;
 }
 
@@ -108,7 +111,9 @@ bool Storage::write(std::string_view name, std::string_view contents) {
 
 bool Storage::remove(std::string_view name) {
   const std::string full = path(name);
-  return !full.empty() && std::remove(full.c_str()) == 0;
+  if (full.empty() || std::remove(full.c_str()) != 0) return false;
+  storage_changed();
+  return true;
 }
 
 }  // namespace platform

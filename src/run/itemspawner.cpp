@@ -111,7 +111,8 @@ void itemspawner::step() {
     enemy_timer -= 1;
     if (enemy_timer < 0) {
       enemy_timer = 240;
-      spawn_obstacle(select_obstacle(difficulty, location), sled ? sled->x : room_width / 2.0, random_whole(-96, -32));
+      const int y = random_whole(-96, -32);
+      spawn_obstacle(select_obstacle(difficulty, location), sled ? sled->x : room_width / 2.0, y);
     }
   }
 
@@ -120,13 +121,16 @@ void itemspawner::step() {
     if (baddietimer < 0) {
       baddietimer = random_whole(30, 65);
       const int count = random_whole(1, 5);
-      for (int i = 0; i < count; ++i)
-        spawn_obstacle(select_obstacle(difficulty, location), random_whole(0, room_width), random_whole(-96, -32));
+      for (int i = 0; i < count; ++i) {
+        const int y = random_whole(-96, -32), x = random_whole(0, room_width);
+        spawn_obstacle(select_obstacle(difficulty, location), x, y);
+      }
     }
     itemtimer -= 1;
     if (itemtimer < 0) {
       itemtimer = random_whole(90, 200);
-      spawn_pickup(select_item(), random_whole(0, room_width), -32);
+      const int x = random_whole(0, room_width);
+      spawn_pickup(select_item(), x, -32);
     }
   }
 
@@ -134,8 +138,10 @@ void itemspawner::step() {
   if (greebletimer < 0) {
     greebletimer = random_whole(10, 45);
     const int count = random_whole(3, 10);
-    for (int i = 0; i < count; ++i)
-      spawn_greeble(select_greeble(), random_whole(0, room_width), random_whole(-96, -32));
+    for (int i = 0; i < count; ++i) {
+      const int y = random_whole(-96, -32), x = random_whole(0, room_width);
+      spawn_greeble(select_greeble(), x, y);
+    }
   }
 
   if (daynight == 1) step_daynight();

@@ -161,7 +161,8 @@ void player::step_load() {
   if (addpackage > 0) {
     --addpackage;
     load_package package;
-    package.a = static_cast<int>(random.random_int(0, 16)) * (random.random_int(0, 1) == 0 ? 1 : -1);
+    const int across = static_cast<int>(random.random_int(0, 16));
+    package.a = across * (random.random_int(0, 1) == 0 ? 1 : -1);
     package.b = static_cast<int>(random.random_int(0, 48));
     package.scale = random.random_real(0.5, 0.7);
     load.push_back(package);

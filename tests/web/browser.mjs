@@ -1,0 +1,188 @@
+// Headless Chromium for the web build's test, driven through the DevTools
+// protocol over a pipe (no port, nothing to install), and a static server
+// for the build folder on 127.0.0.1 only.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
+};
+
+// Serves the files under `roots` ({prefix: folder}); resolves to {server, origin}.
+export function serve(roots, port = 0) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    for (const [prefix, folder] of Object.entries(roots)) {
+      if (!path.startsWith(prefix)) continue;
+      const relative = normalize(path.slice(prefix.length) || 'index.html').replace(/^([/\\])+/, '');
+      const file = join(folder, relative === '' ? 'index.html' : relative);
+      if (relative.split(sep).includes('..')) break;
+      try {
+        if (!statSync(file).isFile()) break;
+        response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                                  'Cache-Control': 'no-store' });
+        response.end(readFileSync(file));
+        return;
+      } catch { break; }
+    }
+    response.writeHead(404);
+    response.end('not found');
+  });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () =>
+    resolve({ server, origin: `http://127.0.0.1:${server.address().port}` })));
+}
+
+export function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    for (const dir of (process.env.PATH || '').split(':')) {
+      try { if (statSync(join(dir, name)).isFile()) return join(dir, name); } catch { /* next */ }
+    }
+  }
+  return null;
+}
+
+export class Browser {
+  static async launch({ width, height }) {
+    const binary = findChromium();
+    if (!binary) throw new Error('chromium is not installed; run scripts/web_deps.sh');
+    const profile = mkdtempSync(join(tmpdir(), 'kivra-chromium-'));
+    const args = [
+      '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+      '--remote-debugging-pipe', `--window-size=${width},${height}`, '--hide-scrollbars',
+      '--autoplay-policy=no-user-gesture-required', 'about:blank',
+    ];
+    // Chromium's sandbox refuses to start as root; elsewhere it stays on.
+    if (process.geteuid && process.geteuid() === 0) args.unshift('--no-sandbox');
+    const child = spawn(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    const browser = new Browser(child, profile);
+    child.stderr.on('data', (chunk) => { browser.stderr += chunk; });
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.stderr = '';
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+    this.exited = new Promise((resolve) => child.on('exit', resolve));
+    let buffer = Buffer.alloc(0);
+    child.stdio[4].on('data', (chunk) => {
+      buffer = Buffer.concat([buffer, chunk]);
+      let end;
+      while ((end = buffer.indexOf(0)) >= 0) {
+        const message = JSON.parse(buffer.subarray(0, end).toString('utf8'));
+        buffer = buffer.subarray(end + 1);
+        if (message.id && this.pending.has(message.id)) {
+          const { resolve, reject, method } = this.pending.get(message.id);
+          this.pending.delete(message.id);
+          if (message.error) reject(new Error(`${method}: ${message.error.message}`));
+          else resolve(message.result);
+        } else if (message.method) {
+          for (const listener of this.listeners) listener(message);
+        }
+      }
+    });
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject, method });
+      this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    });
+  }
+
+  on(listener) { this.listeners.push(listener); }
+
+  // A page of its own, attached; `send` through the returned object.
+  async newPage({ width, height }) {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = new Page(this, sessionId);
+    await page.send('Page.enable');
+    await page.send('Runtime.enable');
+    await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+    return page;
+  }
+
+  async close() {
+    try { await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000))]); } catch { /* gone */ }
+    if (this.child.exitCode === null) this.child.kill('SIGKILL');
+    await this.exited;
+    try { rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); } catch { /* its helpers may still be writing; tmp keeps it */ }
+  }
+}
+
+export class Page {
+  constructor(browser, sessionId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.console = [];
+    browser.on((message) => {
+      if (message.sessionId !== sessionId) return;
+      if (message.method === 'Runtime.consoleAPICalled')
+        this.console.push(message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+      if (message.method === 'Runtime.exceptionThrown')
+        this.console.push('exception: ' + (message.params.exceptionDetails.exception?.description ??
+                                          message.params.exceptionDetails.text));
+    });
+  }
+
+  send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
+
+  async evaluate(expression) {
+    const result = await this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (result.exceptionDetails)
+      throw new Error(`page: ${result.exceptionDetails.exception?.description ?? result.exceptionDetails.text}`);
+    return result.result.value;
+  }
+
+  // Polls `expression` until it is truthy; its value.
+  async waitFor(expression, what, timeoutMs = 120000) {
+    const start = Date.now();
+    for (;;) {
+      const value = await this.evaluate(expression);
+      if (value) return value;
+      if (Date.now() - start > timeoutMs)
+        throw new Error(`timed out waiting for ${what}\n--- page console ---\n${this.console.slice(-30).join('\n')}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  async navigate(url) { await this.send('Page.navigate', { url }); }
+
+  // A mouse button at (x, y). SDL reports a button where the pointer last
+  // moved to, so a press is preceded by a move there, as a real mouse does.
+  async mouse(type, x, y) {
+    if (type === 'mousePressed') await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y, buttons: 0 });
+    return this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1,
+                                                   clickCount: 1 });
+  }
+
+  // A finger down at (x, y), or lifted.
+  touch(type, x, y) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  }
+
+  // A key down or up; `key` as the DOM names it ("4", "ArrowLeft").
+  key(type, key) {
+    const digit = /^[0-9]$/.test(key);
+    return this.send('Input.dispatchKeyEvent', { type, key, code: digit ? `Digit${key}` : key,
+                                                 windowsVirtualKeyCode: digit ? key.charCodeAt(0) : 0 });
+  }
+
+  async screenshot() {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+    return Buffer.from(data, 'base64');
+  }
+}

@@ -1,0 +1,314 @@
+// The web build in headless Chromium: the main menu appears, taps by control
+// name reach the camp, a delivery starts and the trail scrolls, and money
+// saved in the page is there after a reload. The page is held and stepped
+// frame by frame for the pictures, so the same input at the same frames
+// gives the desktop's headless frames to compare with; the start-up and a
+// run's frame times are measured with the page running freely.
+//
+//   node tests/web/test_web.mjs BUILD_WEB_DIR DESKTOP_KIVRA OUT_DIR
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { Browser, serve } from './browser.mjs';
+
+const [webDir, desktopKivra, outDir] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!webDir || !outDir) {
+  console.error('usage: node tests/web/test_web.mjs BUILD_WEB_DIR DESKTOP_KIVRA OUT_DIR');
+  process.exit(2);
+}
+mkdirSync(outDir, { recursive: true });
+
+const view = { width: 768, height: 1366 };
+const seed = 7;
+const clock = '2026-12-22T10:00:00';  // a Tuesday morning
+const query = `seed=${seed}&clock=${clock}`;
+const failures = [];
+const check = (ok, message) => { if (!ok) { failures.push(message); console.error('FAIL: ' + message); } };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const { server, origin } = await serve({ '/shots/': outDir, '/': webDir });
+const report = { pictures: {}, timing: {} };
+
+function centre(state, screen, name) {
+  const box = state[screen]?.controls?.[name];
+  if (!box) throw new Error(`no control "${name}" on ${screen} in room ${state.room} (${state.menu_state ?? ''}): ` +
+                            JSON.stringify(state[screen]?.controls ?? {}));
+  return [Math.round((box[0] + box[2]) / 2), Math.round((box[1] + box[3]) / 2)];
+}
+
+// A page held still: every frame is made by `step`, every input lands on a
+// known frame and is written down as the desktop script's line.
+class HeldGame {
+  constructor(page) { this.page = page; this.script = []; }
+  state() { return this.page.evaluate('Module.kivraState()'); }
+  async step(frames) {
+    const made = await this.page.evaluate(`Module._kivra_step(${frames})`);
+    if (made !== frames) throw new Error(`the game stopped after ${made} of ${frames} frames`);
+    return this.state();
+  }
+  async frame() { return (await this.state()).frame; }
+  // A finger on the named control for `frames` frames.
+  async press(screen, name, frames = 1) {
+    const state = await this.state();
+    const [x, y] = centre(state, screen, name);
+    this.script.push(`${state.frame} press ${x} ${y}`);
+    await this.page.mouse('mousePressed', x, y);
+    await this.step(frames);
+    this.script.push(`${state.frame + frames} release`);
+    await this.page.mouse('mouseReleased', x, y);
+    // A view drawn after the one that saw the release lists its own controls.
+    return this.step(3);
+  }
+  // A key for one frame.
+  async key(name) {
+    this.script.push(`${await this.frame()} key ${name}`);
+    await this.page.key('keyDown', name);
+    await this.step(1);
+    await this.page.key('keyUp', name);
+    return this.step(1);
+  }
+  // The picture on the canvas now: the frame before the state's `frame`.
+  async shot(name) {
+    const state = await this.state();
+    const frame = state.frame - 1;
+    writeFileSync(join(outDir, `web-${name}.png`), await this.page.screenshot());
+    writeFileSync(join(outDir, `web-${name}.json`), JSON.stringify(state, null, 2) + '\n');
+    this.script.push(`${frame} shot desktop-${name}.png`);
+    this.script.push(`${frame} state desktop-${name}.json`);
+    report.pictures[name] = { frame };
+  }
+}
+
+// A page running freely: inputs land on whatever frame is current.
+class FreeGame {
+  constructor(page) { this.page = page; }
+  state() { return this.page.evaluate('Module.kivraState()'); }
+  async frames(count) {
+    const until = (await this.state()).frame + count;
+    await this.page.waitFor(`Module.kivraState().frame >= ${until}`, `frame ${until}`);
+  }
+  async press(screen, name, frames = 2) {
+    const [x, y] = centre(await this.state(), screen, name);
+    await this.page.mouse('mousePressed', x, y);
+    await this.frames(frames);
+    await this.page.mouse('mouseReleased', x, y);
+    await this.frames(3);
+  }
+  // The same with a finger, as on a phone.
+  async touch(screen, name, frames = 2) {
+    const [x, y] = centre(await this.state(), screen, name);
+    await this.page.touch('touchStart', x, y);
+    await this.frames(frames);
+    await this.page.touch('touchEnd', x, y);
+    await this.frames(3);
+  }
+}
+
+async function openGame(browser, url) {
+  const page = await browser.newPage(view);
+  await page.navigate(url);
+  await page.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.loopStartMs !== null',
+                     'the game to start');
+  return page;
+}
+
+// From the first start's choices to the camp: "Menu!", a figure, "Play".
+async function toCamp(game, shots) {
+  await game.press('draw_menu', 'Menu!');
+  await game.press('draw_menu', 'Male');
+  let state = await game.state();
+  check(state.room === 'menu' && state.menu_state === 'main', `the main menu is up (room ${state.room}, ${state.menu_state})`);
+  if (shots) { await game.step(30); await game.shot('menu'); }
+  await game.press('draw_menu', 'Play');
+  if (game.step) await game.step(30); else await game.frames(30);
+  state = await game.state();
+  check(state.room === 'camp', `"Play" reaches the camp (room ${state.room})`);
+  return state;
+}
+
+async function toRun(game, shots) {
+  await game.press('draw_camp', 'Start Delivery >');
+  await game.press('draw_camp', 'delivery 0');
+  await game.press('draw_camp', 'Play >', 50);
+  if (game.step) await game.step(60); else await game.frames(60);
+  const state = await game.state();
+  check(state.room === 'gameplay', `holding "Play >" starts the delivery (room ${state.room})`);
+  return state;
+}
+
+const stats = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const mean = values.reduce((a, b) => a + b, 0) / values.length;
+  return { count: values.length, mean: +mean.toFixed(2), p50: +at(0.5).toFixed(2), p95: +at(0.95).toFixed(2),
+           max: +sorted[sorted.length - 1].toFixed(2) };
+};
+
+let browser;
+try {
+  // 1. A first visit, with nothing stored: the start with every picture to paint.
+  browser = await Browser.launch(view);
+  {
+    const page = await openGame(browser, `${origin}/?${query}`);
+    await page.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame');
+    report.timing.first_visit = await page.evaluate(
+      '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
+    const state = await page.evaluate('Module.kivraState()');
+    check(state.room === 'menu', `the page opens on the menu (room ${state.room})`);
+  }
+  await browser.close();
+
+  // 2. Held and stepped: menu, camp, a delivery run to its report, whose pay is saved.
+  browser = await Browser.launch(view);
+  const held = new HeldGame(await openGame(browser, `${origin}/?hold=1&${query}`));
+  let state = await held.step(60);
+  check(state.room === 'menu' && state.menu_state === 'camp mode', `a first start asks how to play (${state.menu_state})`);
+  state = await toCamp(held, true);
+  await held.shot('camp');
+  const money_at_camp = state.money_player;
+  state = await toRun(held, true);
+  const distance_at_start = state.player.mydist;
+  await held.step(60);
+  await held.shot('run');
+  state = await held.step(60);
+  check(state.room === 'gameplay' && state.player.mydist > distance_at_start + 500,
+        `the trail scrolls under the sled (${distance_at_start} -> ${state.player?.mydist} px, room ${state.room})`);
+
+  // On to the village: the developer key drops a repair kit in front of the
+  // sled every 20 frames, which more than makes up for a hit.
+  for (let frames = 0; state.room === 'gameplay' && frames < 9000; frames += 20) {
+    await held.key('4');
+    state = await held.step(18);
+  }
+  check(state.room === 'report', `the delivery arrives (room ${state.room})`);
+  await held.step(30);
+  state = await held.state();
+  if (state.draw_report?.controls?.Accept) state = await held.press('draw_report', 'Accept');
+  const saved = { money: state.money_player, launched: state.launched, figure: state.player_gender };
+  check(saved.money > money_at_camp, `the delivery pays (${money_at_camp} -> ${saved.money})`);
+  await held.page.waitFor('Module.kivraSaveIdle() && Module.kivraSaved > 0', 'the save to reach the browser storage');
+
+  // 3. The same page loaded again, running freely: what was saved is there.
+  const page = await openGame(browser, `${origin}/?${query}`);
+  await page.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame after the reload');
+  report.timing.second_visit = await page.evaluate(
+    '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
+  const free = new FreeGame(page);
+  await free.frames(30);
+  state = await free.state();
+  // The save file keeps money to the cent.
+  check(Math.abs(state.money_player - saved.money) < 0.006,
+        `the money saved survives a reload (${saved.money} -> ${state.money_player})`);
+  check(state.launched === saved.launched + 1, `the launch count goes on from the saved one (${saved.launched} -> ${state.launched})`);
+
+  // A run, running freely, for its frame times.
+  // The first-start choices may come once more; whatever the menu asks, on to the main menu.
+  const answer = { 'camp mode': 'Menu!', 'gender select': 'Male' };
+  for (let tries = 0; tries < 3 && state.room === 'menu' && answer[state.menu_state]; ++tries) {
+    await free.press('draw_menu', answer[state.menu_state]);
+    await free.frames(5);
+    state = await free.state();
+  }
+  check(state.menu_state === 'main', `the main menu after a reload (${state.menu_state})`);
+
+  // A link opens in a new tab. The page's window.open is watched, not used:
+  // the test goes nowhere but 127.0.0.1.
+  await page.evaluate('window.kivraOpened = []; window.open = (url, target) => { kivraOpened.push([url, target]); return null; }');
+  await free.press('draw_menu', 'links icon');
+  await free.frames(5);
+  await free.press('draw_menu', 'Falvoro Games Twitter');
+  const opened = await page.evaluate('window.kivraOpened');
+  check(opened.length === 1 && /^https:\/\//.test(opened[0][0]) && opened[0][1] === '_blank',
+        `a link opens once, in a new tab (${JSON.stringify(opened)})`);
+  await free.press('draw_menu', 'Back');
+  await free.frames(5);
+  await free.touch('draw_menu', 'Play');
+  await free.frames(30);
+  state = await free.state();
+  check(state.room === 'camp', `a finger on "Play" reaches the camp (room ${state.room})`);
+  await toRun(free, false);
+  const first = await page.evaluate('Module.kivraTiming.frames');
+  await free.frames(300);
+  const timing = await page.evaluate(`(() => { const t = Module.kivraTiming; const n = t.frames - ${first};
+      return { starts: t.starts.slice(-n), works: t.works.slice(-n) }; })()`);
+  const intervals = timing.starts.slice(1).map((s, i) => s - timing.starts[i]);
+  report.timing.run = { interval_ms: stats(intervals), work_ms: stats(timing.works) };
+  state = await free.state();
+  check(state.room === 'gameplay', `the run is still going after 300 frames (room ${state.room})`);
+
+  // A hidden page stands still, and goes on when it is shown again.
+  const visibility = (hidden) => page.evaluate(`Object.defineProperty(document, 'hidden', { value: ${hidden},
+      configurable: true }); document.dispatchEvent(new Event('visibilitychange'))`);
+  await visibility(true);
+  const hidden_at = (await free.state()).frame;
+  await sleep(500);
+  const still_at = (await free.state()).frame;
+  check(still_at <= hidden_at + 1, `the game stands still while the page is hidden (${hidden_at} -> ${still_at})`);
+  await visibility(false);
+  await free.frames(10);
+  writeFileSync(join(outDir, 'web-script.txt'), held.script.join('\n') + '\n');
+  report.script = held.script;
+
+  // 4. The same script headless on the desktop, and the pictures compared.
+  if (desktopKivra) {
+    const data = mkdtempSync(join(tmpdir(), 'kivra-web-desktop-'));
+    try {
+      const last = Math.max(...Object.values(report.pictures).map((p) => p.frame));
+      execFileSync(desktopKivra, ['--headless', '--seed', String(seed), '--clock', clock, '--data-dir', data,
+                                  '--script', join(outDir, 'web-script.txt'), '--frames', String(last + 1)],
+                   { cwd: outDir, stdio: 'inherit' });
+    } finally { rmSync(data, { recursive: true, force: true }); }
+    const compare = await page.evaluate(`(async () => {
+      const load = (src) => new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i);
+        i.onerror = () => fail(new Error('cannot load ' + src)); i.src = src; });
+      const pixels = (image) => { const c = document.createElement('canvas'); c.width = image.width;
+        c.height = image.height; const g = c.getContext('2d'); g.drawImage(image, 0, 0);
+        return g.getImageData(0, 0, image.width, image.height).data; };
+      const out = {};
+      for (const name of ${JSON.stringify(Object.keys(report.pictures))}) {
+        const [w, d] = await Promise.all([load('/shots/web-' + name + '.png?' + Date.now()),
+                                          load('/shots/desktop-' + name + '.png?' + Date.now())]);
+        if (w.width !== d.width || w.height !== d.height) { out[name] = { size: [w.width, w.height, d.width, d.height] }; continue; }
+        const a = pixels(w), b = pixels(d);
+        let same = 0, close = 0, sum = 0, most = 0, rows = new Set(), left = w.width, top = w.height, right = -1, bottom = -1;
+        for (let i = 0, p = 0; i < a.length; i += 4, ++p) {
+          const diff = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+          sum += diff;
+          most = Math.max(most, diff);
+          if (diff === 0) same++;
+          else rows.add((p / w.width) | 0);
+          if (diff <= 24) close++;
+          else { const x = p % w.width, y = (p / w.width) | 0;
+                 left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y); }
+        }
+        const n = a.length / 4;
+        out[name] = { identical: +(same / n).toFixed(4), within_24: +(close / n).toFixed(4),
+                      mean_difference: +(sum / n).toFixed(3), max_difference: most,
+                      rows_touched: rows.size ? [Math.min(...rows), Math.max(...rows)] : null, differing_box: right < 0 ? null : [left, top, right, bottom] };
+      }
+      return out; })()`);
+    report.compare = compare;
+    for (const [name, result] of Object.entries(compare)) {
+      check(!result.size, `${name}: the web and desktop pictures have the same size (${result.size})`);
+      // The same seed and input give the same game: the pictures may differ
+      // only by a shade here and there (the web's own maths library).
+      check(result.within_24 >= 0.99, `${name}: the web picture matches the desktop's (${JSON.stringify(result)})`);
+    }
+  }
+} catch (error) {
+  failures.push(error.stack || String(error));
+  console.error(error.stack || String(error));
+  if (browser?.stderr) console.error('--- chromium ---\n' + browser.stderr.slice(-2000));
+} finally {
+  if (browser) await browser.close();
+  server.close();
+}
+
+writeFileSync(join(outDir, 'report.json'), JSON.stringify(report, null, 2) + '\n');
+console.log(JSON.stringify({ timing: report.timing, compare: report.compare }, null, 2));
+if (failures.length) {
+  console.error(`web test: ${failures.length} failure(s)`);
+  process.exit(1);
+}
+console.log(`web test: passed; pictures and figures in ${outDir}`);
