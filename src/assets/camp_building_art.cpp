@@ -276,7 +276,10 @@ void paint_camp_ground(const picture_sink& sink) {
         art.line(px + blade * 0.7, py, px + blade * 0.7 + lean[blade], py - height[blade], 0.45, rgb(0xB89B6A));
     });
   }
-  for (int i = 0; i < 30; ++i) art.circle(random.real(2, s - 2), random.real(2, s - 2), 0.4, rgb(0xC9D6E3));
+  for (int i = 0; i < 30; ++i) {
+    const double y = random.real(2, s - 2), x = random.real(2, s - 2);
+    art.circle(x, y, 0.4, rgb(0xC9D6E3));
+  }
   art.grain(0.01f, 9);
   emit(sink, "ground", art, 0, 0);
 }

@@ -45,7 +45,9 @@ void play_numbered(const char* role, int count, int mode) {
 }
 
 void burst_food(double x, double y) {
-  spawn_particle_multi(x, y, random_whole(3, 5), 400, 1, assets::sprite("food"), generator().random_real(-3, 3));
+  const double spin = generator().random_real(-3, 3);
+  const int count = random_whole(3, 5);
+  spawn_particle_multi(x, y, count, 400, 1, assets::sprite("food"), spin);
 }
 
 bool outside_pen(double x, double y) { return x < pen_left || x > pen_right || y < pen_top || y > pen_bottom; }

@@ -80,10 +80,12 @@ void itemspawner::lay_first_stretch() {
   for (int group = 0; group < first_groups; ++group) {
     const int count = random_whole(3, 10);
     const double band = room_height / static_cast<double>(first_groups);
-    for (int i = 0; i < count; ++i)
-      instance_create<greeble_snow>(random_whole(0, room_width),
-                                    random_whole(static_cast<long long>(group * band),
-                                                 static_cast<long long>((group + 1) * band)));
+    for (int i = 0; i < count; ++i) {
+      // Drawn one after the other, so every compiler makes the same trail.
+      const int y = random_whole(static_cast<long long>(group * band), static_cast<long long>((group + 1) * band));
+      const int x = random_whole(0, room_width);
+      instance_create<greeble_snow>(x, y);
+    }
   }
 }
 
