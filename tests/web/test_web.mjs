@@ -129,7 +129,9 @@ async function toCamp(game, shots) {
 
 async function toRun(game, shots) {
   await game.press('draw_camp', 'Start Delivery >');
-  await game.press('draw_camp', 'delivery 0');
+  // A delivery's entry is named by its title, as the screen shows it.
+  const board = (await game.state()).mission_array;
+  await game.press('draw_camp', board[0].mission_title);
   await game.press('draw_camp', 'Play >', 50);
   if (game.step) await game.step(60); else await game.frames(60);
   const state = await game.state();
