@@ -141,6 +141,33 @@ TEST_F(GfxTest, LayerDrawsOverTheViewAtItsOpacityAndBlendModesCombine) {
   gfx->draw_layer(layer, 0, 0, 1);
 }
 
+// A clear of the image waits for the next drawing; whatever comes next,
+// shapes, pictures, a layer or reading the pixels, finds it in place.
+TEST_F(GfxTest, AClearIsInPlaceBeforeWhateverIsDrawnNext) {
+  std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 0, 0);
+  Layer* layer = gfx->layer_create(8, 8);
+  gfx->set_target(layer);
+  gfx->clear(Color::hex(0x00FF00));
+  gfx->reset_target();
+  gfx->clear(Color::hex(0xFF0000));
+  gfx->clear(Color::hex(0x0000FF));  // the later clear wins
+  gfx->set_color(c_white);
+  gfx->draw_rectangle(10, 10, 13, 13, false);
+  gfx->draw_sprite(square, 0, 20, 10);
+  gfx->draw_layer(layer, 30, 10, 1);
+  auto pixels = gfx->read_pixels();
+  EXPECT_EQ(pixel(pixels, 0, 0) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(pixel(pixels, 11, 11) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixel(pixels, 21, 11) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixel(pixels, 31, 11) & 0xFFFFFF, 0x00FF00u);
+
+  // A clear with nothing drawn after it still shows.
+  gfx->clear(Color::hex(0x804020));
+  pixels = gfx->read_pixels();
+  EXPECT_EQ(pixel(pixels, 11, 11) & 0xFFFFFF, 0x804020u);
+}
+
 TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {
   // The software renderer has only the fixed modes; lighting must not rely on `cut` there.
   EXPECT_TRUE(gfx->supports(Blend::additive));

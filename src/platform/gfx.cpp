@@ -123,8 +123,7 @@ void free_layer_parts(Layer& layer) {
 }  // namespace
 
 Gfx::~Gfx() {
-  for (auto& [key, cached] : text_cache_)
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  text_cache_.clear();  // its textures go before the renderer that made them
   for (auto& sprite : sprites_)
     if (sprite->texture) SDL_DestroyTexture(sprite->texture);
   for (auto& layer : layers_) free_layer_parts(*layer);
@@ -160,7 +159,17 @@ void Gfx::apply_draw_blend() const {
   }
 }
 
-SDL_Renderer* Gfx::shape_renderer() const { return software_ && target_ ? target_->renderer : renderer_; }
+SDL_Renderer* Gfx::shape_renderer() const {
+  if (software_ && target_) return target_->renderer;
+  land_clear();
+  return renderer_;
+}
+
+void Gfx::land_clear() const {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  SDL_FillRect(surface_, nullptr, pending_clear_);
+}
 
 // ---- pictures ----
 
@@ -234,6 +243,12 @@ void Gfx::clear(Color color, double alpha) {
   if (!renderer_) return;
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
+    if (!target_) {
+      SDL_RenderFlush(renderer_);
+      pending_clear_ = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+      clear_pending_ = true;
+      return;
+    }
     SDL_Surface* surface = target_surface();
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     return;
@@ -407,13 +422,8 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 
 void Gfx::frame_done() {
   ++frame_;
-  // Texts not drawn for five seconds leave the cache.
+  text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
-  std::erase_if(text_cache_, [this](auto& entry) {
-    if (frame_ - entry.second.last_used < 300) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
   // Prepared pictures not drawn for ten seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {
@@ -514,6 +524,7 @@ std::vector<std::uint32_t> Gfx::read_pixels() {
   std::vector<std::uint32_t> pixels;
   if (!renderer_) return pixels;
   if (software_) {
+    land_clear();
     SDL_RenderFlush(renderer_);
     pixels.resize(static_cast<std::size_t>(view_width) * view_height);
     for (int row = 0; row < view_height; ++row)
@@ -548,6 +559,7 @@ bool Gfx::save_png(const std::string& path) {
 void Gfx::present() {
   if (!window_renderer_ || !window_) return;
   if (software_) {
+    land_clear();
     SDL_RenderFlush(renderer_);
     SDL_UpdateTexture(view_, nullptr, surface_->pixels, surface_->pitch);
   }

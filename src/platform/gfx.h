@@ -19,6 +19,7 @@
 #include "platform/geometry.h"
 #include "platform/software_canvas.h"
 #include "platform/sprite.h"
+#include "platform/text_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -153,22 +154,13 @@ class Gfx {
   // Window backend: shows the view, letterboxed. Headless: nothing.
   void present();
 
-  // Called once per frame by the loop; ages the text cache.
+  // Called once per frame by the loop; ages the text cache and the
+  // prepared pictures.
   void frame_done();
-  std::size_t text_cache_size() const { return text_cache_.size(); }
+  const TextCache& text_cache() const { return text_cache_; }
   std::size_t baked_count() const { return bakes_.size(); }
 
  private:
-  struct CachedText {
-    SDL_Texture* texture = nullptr;  // on the GPU
-    SpanImage image;                 // in software
-    int width = 0, height = 0;
-    std::uint64_t last_used = 0;
-  };
-  struct Line {
-    std::string text;
-    double width = 0;
-  };
   // A picture's pixels for the software image: premultiplied, and each
   // frame's runs, found when the frame is first drawn plainly.
   struct SoftSprite {
@@ -208,14 +200,20 @@ class Gfx {
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;
+  // A clear of the software image waits until something draws on it, so a
+  // frame that clears twice (the loop, then the room's own background) fills
+  // the image once.
+  void land_clear() const;
   Blend soft_blend() const;
 
   Gfx() = default;
   void apply_blend(SDL_Texture* texture) const;
   void apply_draw_blend() const;
-  std::vector<Line> layout(std::string_view text, double wrap_width);
+  // The text laid out in the current font, kept while it is in use.
+  const TextBlock& layout(std::string_view text, double wrap_width);
+  TextBlock lay_out(std::string_view text, double wrap_width);
   double line_width(std::string_view line);
-  const CachedText* cached_text(const std::string& line);
+  const TextImage* cached_text(const std::string& line);
   void fill_polygon(const float* xy, int points);
   void outline_polygon(const float* xy, int points, double width);
 
@@ -226,6 +224,8 @@ class Gfx {
   SDL_Window* window_ = nullptr;
   bool software_ = false;
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
+  mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, when `clear_pending_`
+  mutable bool clear_pending_ = false;
 
   Color color_ = c_white;
   double alpha_ = 1;
@@ -239,7 +239,7 @@ class Gfx {
   std::vector<std::unique_ptr<Font>> fonts_;
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<std::unique_ptr<Layer>> dropped_layers_;
-  std::unordered_map<std::string, CachedText> text_cache_;
+  TextCache text_cache_;
   std::unordered_map<const Sprite*, SoftSprite> soft_sprites_;  // software image only
   std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
   // Pictures asked for once: prepared only when asked for again, so a

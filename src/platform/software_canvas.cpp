@@ -74,6 +74,47 @@ void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint3
     for (int i = 0; i < count; ++i) out[i] = mix(out[i], scale_packed(in[i], fade));
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit channels times eight factors (all 0 to 255) / 255, rounded
+// as `div255` rounds.
+inline __m128i times16(__m128i a, __m128i b) {
+  const __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+}
+
+// Four pixels' channels times a factor per pixel (0 to 255, in the low
+// byte of each pixel's word), exactly as `scale_packed`.
+inline __m128i scale4(__m128i pixels, __m128i factors) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i spread = _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
+  const __m128i low = times16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(spread, spread));
+  const __m128i high = times16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(spread, spread));
+  return _mm_packus_epi16(low, high);
+}
+
+// Four premultiplied pixels over four of the canvas, exactly as `over` (the
+// sums of premultiplied pixels never pass 255 a channel).
+inline __m128i over4(__m128i d, __m128i s) {
+  const __m128i uncovered = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
+  return _mm_adds_epu8(s, scale4(d, uncovered));
+}
+#endif
+
+// `over` along a run, four pixels at a time where the processor can.
+void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (fade != 255) s = scale4(s, fades);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), over4(d, s));
+  }
+#endif
+  mix_span(out + i, in + i, count - i, fade, over);
+}
+
 }  // namespace
 
 std::uint32_t premultiply(std::uint32_t argb) {
@@ -170,22 +211,31 @@ void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32
   const int ox = x + left_, oy = y + top_;
   const PixelRect area = intersect(intersect(clip, canvas.bounds()), PixelRect{ox, oy, ox + width_, oy + height_});
   if (area.left >= area.right || area.top >= area.bottom) return;
+  const int first = area.left - ox, last = area.right - ox;
   for (int row = area.top - oy; row < area.bottom - oy; ++row) {
     std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(oy + row) * canvas.pitch + ox;
     const std::uint32_t* in = pixels_ + static_cast<std::size_t>(row) * pitch_;
+    // Blended runs are rounded up to whole groups of four pixels where the
+    // row and the clip allow: a transparent pixel over another leaves it as
+    // it was, and `done` keeps any pixel from being blended twice.
+    int done = first;
     for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
       const Run run = runs_[r];
-      const int from = std::max<int>(run.x, area.left - ox);
-      const int to = std::min<int>(run.x + run.length, area.right - ox);
+      const int from = std::max<int>(run.x, done);
+      const int to = std::min<int>(run.x + run.length, last);
       if (from >= to) continue;
       switch (mode) {
         case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
         case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
         default:
-          if (run.opaque && fade == 255)
+          if (run.opaque && fade == 255) {
             std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * 4);
-          else
-            mix_span(out + from, in + from, to - from, fade, over);
+            done = to;
+          } else {
+            const int end = std::min(from + (to - from + 3) / 4 * 4, last);
+            over_span(out + from, in + from, end - from, fade);
+            done = end;
+          }
           break;
       }
     }
