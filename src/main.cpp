@@ -169,6 +169,10 @@ int run(const Options& options) {
     if (window) {
       gfx.present();
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
+      // No wait after the last frame: quitting is prompt.
+      if (quit || runtime.ended() ||
+          (options.frames && static_cast<std::int64_t>(runtime.frame_number()) >= *options.frames))
+        break;
       // A fixed 60 steps a second; after a long stall the loop picks up from now.
       next_frame += frame_length;
       const auto now = steady::now();
@@ -227,6 +231,8 @@ int main(int argc, char** argv) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const int status = run(options);
-  SDL_Quit();
+  // The window goes at once; the audio device is left to the end of the
+  // process (see mixer_audio.cpp), which follows straight away.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;
 }
