@@ -2,7 +2,8 @@
 // The services of a headless game for the benchmarks: the software image
 // with the game's art and fonts, silent audio, a clock that advances 1/60 s
 // a frame, a seeded generator and save files in a folder of its own, which
-// goes with the fixture. The rooms are the caller's.
+// goes with the fixture. The art is read back from one cache shared by every
+// fixture of the run. The rooms are the caller's.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "assets/art_cache.h"
 #include "assets/registry.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -27,6 +29,27 @@ inline std::string make_temp_folder() {
   return ::mkdtemp(pattern.data()) ? pattern : std::string("kivra-bench-data");
 }
 
+// One art cache for the whole run of the benchmarks, as a player's device
+// keeps one: the first fixture paints the art, the others read it back.
+class shared_art_cache {
+ public:
+  static const assets::art_cache& get() {
+    static shared_art_cache cache;
+    return cache.place_;
+  }
+  ~shared_art_cache() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  shared_art_cache()
+      : folder_(make_temp_folder()),
+        place_{(std::filesystem::path(folder_) / assets::art_cache_name).string(), assets::cache::program_key()} {}
+  std::string folder_;
+  assets::art_cache place_;
+};
+
 class headless_game {
  public:
   explicit headless_game(const platform::DateTime& now)
@@ -34,7 +57,7 @@ class headless_game {
     platform::services() = platform::Services{&runtime_, gfx_.get(), &input_, &audio_, &clock_, &storage_};
     platform::rng().set_fixed_seed(7);
     platform::rng().reseed_from_clock();
-    assets::load(*gfx_, audio_);
+    assets::load(*gfx_, audio_, shared_art_cache::get());
   }
   ~headless_game() {
     platform::services() = platform::Services{};

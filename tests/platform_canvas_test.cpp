@@ -160,11 +160,15 @@ TEST(SoftwareCanvas, UnturnedFramesTakeTheirShortcutToTheSamePixelsAsAFullTurn) 
   // general way, pixel by pixel. Half a level of rounding apart at most.
   Picture shape = lopsided();
   const FrameSource source{shape.pixels.data(), shape.width, 0, 0, shape.width, shape.height, 5, 3};
-  for (const double scale : {1.0, 2.5, -4.0}) {
+  // Enlarged rows are mixed across once for several rows; tinted and faded
+  // pixels take the same sums.
+  for (const double scale : {1.0, 2.5, -4.0, 5.0}) {
+    const platform::Color tint = scale == 5.0 ? platform::Color::hex(0x80C0FF) : platform::c_white;
+    const double alpha = scale == 5.0 ? 0.6 : 1;
     Picture unturned(64, 56, 0xFF305070u), turned(64, 56, 0xFF305070u);
-    platform::draw_transformed(unturned.canvas(), source, Transform{30, 25, scale, 3, 0, platform::c_white, 1},
+    platform::draw_transformed(unturned.canvas(), source, Transform{30, 25, scale, 3, 0, tint, alpha},
                                Blend::normal, PixelRect{0, 0, 40, 56});
-    platform::draw_transformed(turned.canvas(), source, Transform{30, 25, scale, 3, 360, platform::c_white, 1},
+    platform::draw_transformed(turned.canvas(), source, Transform{30, 25, scale, 3, 360, tint, alpha},
                                Blend::normal, PixelRect{0, 0, 40, 56});
     int worst = 0;
     for (std::size_t i = 0; i < unturned.pixels.size(); ++i)

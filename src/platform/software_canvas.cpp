@@ -100,6 +100,27 @@ inline __m128i over4(__m128i d, __m128i s) {
 }
 #endif
 
+// `lerp_packed` of two rows into a third, four pixels at a time where the
+// processor can, with the same sums.
+void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, std::uint32_t* out, std::size_t count) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i tb = _mm_set1_epi16(static_cast<short>(t)), ta = _mm_set1_epi16(static_cast<short>(256 - t));
+  const auto mix = [&](__m128i x, __m128i y) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, ta), _mm_mullo_epi16(y, tb)), half), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i low = mix(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) out[i] = lerp_packed(a[i], b[i], t);
+}
+
 // `over` along a run, four pixels at a time where the processor can.
 void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
   int i = 0;
@@ -300,16 +321,17 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
   const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
   const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  const auto tinted = [&](std::uint32_t p) {
+    return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+           ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+  };
   // The four samples around a point, mixed and then tinted and faded.
   const auto sample = [&](const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t tx,
                           std::uint32_t ty) -> std::uint32_t {
     const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
     if ((p00 | p10 | p01 | p11) == 0) return 0;
     std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
-    if (!untouched) {
-      p = (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
-          ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
-    }
+    if (!untouched) p = tinted(p);
     return p;
   };
   const auto frame_row = [&](int y) {
@@ -342,18 +364,45 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
       }
       columns.push_back(column);
     }
+    // Each frame row mixed across once for all the rows drawn from it: an
+    // enlarged picture takes every frame row for several rows in a row.
+    // The sums are those of `sample`, across first and then down.
+    struct Across {
+      int y = -1;
+      std::vector<std::uint32_t> pixels;
+    };
+    thread_local Across across[2];
+    across[0].y = across[1].y = -1;
+    const std::size_t count = static_cast<std::size_t>(std::max(0, inside_to - inside_from));
+    thread_local std::vector<std::uint32_t> down;
+    down.resize(count);
+    const auto mixed_across = [&](int y, int keep) -> const std::uint32_t* {
+      for (Across& kept : across)
+        if (kept.y == y) return kept.pixels.data();
+      Across& slot = across[across[0].y == keep ? 1 : 0];
+      slot.y = y;
+      slot.pixels.resize(count);
+      const std::uint32_t* row = frame_row(y);
+      for (std::size_t i = 0; i < count; ++i) {
+        const Column& column = columns[static_cast<std::size_t>(inside_from - first) + i];
+        slot.pixels[i] = lerp_packed(row[column.x0], row[column.x1], column.tx);
+      }
+      return slot.pixels.data();
+    };
     for (int ry = area.top; ry < area.bottom; ++ry) {
       const std::int32_t qy = fixed(source.yorigin + (ry + 0.5) * c * iy - 0.5);
       if (static_cast<std::uint32_t>(qy + 32768) >= span_y) continue;
       const std::int32_t cy = std::clamp(qy, 0, last_y);
       const int y0 = cy >> 16;
-      const std::uint32_t* row0 = frame_row(y0);
-      const std::uint32_t* row1 = frame_row(y0 + (y0 < source.height - 1));
+      const int y1 = y0 + (y0 < source.height - 1);
+      const std::uint32_t* top = mixed_across(y0, -1);
+      const std::uint32_t* bottom = mixed_across(y1, y0);
       const std::uint32_t ty = (cy >> 8) & 0xFF;
-      for (int rx = inside_from; rx < inside_to; ++rx) {
-        const Column& column = columns[static_cast<std::size_t>(rx - first)];
-        const std::uint32_t p = sample(row0, row1, column.x0, column.x1, column.tx, ty);
-        if ((p >> 24) != 0) put(rx, ry, p);
+      lerp_rows(top, bottom, ty, down.data(), count);
+      for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t p = down[i];
+        if (!untouched) p = tinted(p);
+        if ((p >> 24) != 0) put(inside_from + static_cast<int>(i), ry, p);
       }
     }
     return;
