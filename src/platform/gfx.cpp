@@ -72,6 +72,20 @@ std::unique_ptr<Gfx> Gfx::create_headless() {
 }
 
 std::unique_ptr<Gfx> Gfx::create_for_window(SDL_Window* window, bool software) {
+  if (software) {
+    // The image straight onto the window's own pixels when they are laid
+    // out as the image's: one scaled copy a frame, and no renderer between.
+    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    const Uint32 format = shown ? shown->format->format : 0;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+      std::unique_ptr<Gfx> gfx = create_headless();
+      if (gfx) {
+        gfx->window_ = window;
+        gfx->onto_window_surface_ = true;
+        return gfx;
+      }
+    }
+  }
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
   flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   SDL_Renderer* shown = SDL_CreateRenderer(window, -1, flags);
@@ -556,7 +570,33 @@ bool Gfx::save_png(const std::string& path) {
   return ok;
 }
 
+void Gfx::present_on_window_surface() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  land_clear();
+  SDL_RenderFlush(renderer_);
+  const Letterbox box = fit_letterbox(shown->w, shown->h, view_width, view_height);
+  const PixelRect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                       static_cast<int>(std::lround(box.x + box.width)), static_cast<int>(std::lround(box.y + box.height))};
+  if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return;
+  // The bars, then the view.
+  const SDL_Rect bars[4] = {{0, 0, shown->w, view.top},
+                            {0, view.bottom, shown->w, shown->h - view.bottom},
+                            {0, view.top, view.left, view.bottom - view.top},
+                            {view.right, view.top, shown->w - view.right, view.bottom - view.top}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
+  draw_scaled_copy(Canvas{static_cast<std::uint32_t*>(shown->pixels), shown->w, shown->h, shown->pitch / 4}, view,
+                   static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  SDL_UpdateWindowSurface(window_);
+}
+
 void Gfx::present() {
+  if (onto_window_surface_ && window_) {
+    present_on_window_surface();
+    return;
+  }
   if (!window_renderer_ || !window_) return;
   if (software_) {
     land_clear();

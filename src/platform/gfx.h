@@ -207,6 +207,7 @@ class Gfx {
   Blend soft_blend() const;
 
   Gfx() = default;
+  void present_on_window_surface();
   void apply_blend(SDL_Texture* texture) const;
   void apply_draw_blend() const;
   // The text laid out in the current font, kept while it is in use.
@@ -223,6 +224,7 @@ class Gfx {
   SDL_Texture* view_ = nullptr;              // window: the view, drawn into on the GPU or copied from the image
   SDL_Window* window_ = nullptr;
   bool software_ = false;
+  bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
   mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, when `clear_pending_`
   mutable bool clear_pending_ = false;

@@ -474,6 +474,65 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   }
 }
 
+void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
+                      int height) {
+  const int box_w = box.right - box.left, box_h = box.bottom - box.top;
+  if (!pixels || width < 2 || height < 2 || box_w <= 0 || box_h <= 0) return;
+  const PixelRect area = intersect(box, canvas.bounds());
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  if (box_w == width && box_h == height) {
+    for (int y = area.top; y < area.bottom; ++y)
+      std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
+                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
+                  static_cast<std::size_t>(area.right - area.left) * 4);
+    return;
+  }
+  // Where an output pixel's centre falls between two picture pixels: the
+  // left (or upper) one and the weight of the other, in 1/256. Past the last
+  // centre the pair is the last two pixels, weighted wholly to the last.
+  const auto place = [](int out, int out_size, int size, int& first, std::uint32_t& weight) {
+    const double at = std::clamp((out + 0.5) * size / out_size - 0.5, 0.0, size - 1.0);
+    first = std::min(static_cast<int>(at), size - 2);
+    weight = static_cast<std::uint32_t>(std::lround((at - first) * 256));
+  };
+  struct Column {
+    int x0;
+    std::uint32_t tx;
+  };
+  thread_local std::vector<Column> columns;
+  thread_local std::vector<std::uint32_t> down;
+  columns.resize(static_cast<std::size_t>(area.right - area.left));
+  for (int x = area.left; x < area.right; ++x) {
+    Column& column = columns[static_cast<std::size_t>(x - area.left)];
+    place(x - box.left, box_w, width, column.x0, column.tx);
+  }
+  down.resize(static_cast<std::size_t>(width) + 2);
+  for (int y = area.top; y < area.bottom; ++y) {
+    int y0 = 0;
+    std::uint32_t ty = 0;
+    place(y - box.top, box_h, height, y0, ty);
+    // Down first, the whole row, then across for each output pixel.
+    const std::uint32_t* upper = pixels + static_cast<std::size_t>(y0) * pitch;
+    lerp_rows(upper, upper + pitch, ty, down.data(), static_cast<std::size_t>(width));
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    for (; i < columns.size(); ++i) {
+      const Column column = columns[i];
+      const __m128i pair = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down.data() + column.x0)), zero);
+      const short u = static_cast<short>(256 - column.tx), t = static_cast<short>(column.tx);
+      const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(t, t, t, t, u, u, u, u));
+      const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+      out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero))) | 0xFF000000u;
+    }
+#endif
+    for (; i < columns.size(); ++i)
+      out[i] = lerp_packed(down[columns[i].x0], down[columns[i].x0 + 1], columns[i].tx) | 0xFF000000u;
+  }
+}
+
 SpanImage transformed_image(const FrameSource& source, const Transform& how) {
   if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return SpanImage{};
   double s = 0, c = 1;
