@@ -36,8 +36,13 @@ Box sprite_box_at(const Sprite& sprite, double x, double y, double xscale, doubl
                                 {sprite.bbox.right, sprite.bbox.top},
                                 {sprite.bbox.left, sprite.bbox.bottom},
                                 {sprite.bbox.right, sprite.bbox.bottom}};
-  const double radians = angle * pi / 180.0;
-  const double c = std::cos(radians), s = std::sin(radians);
+  // Most boxes are asked for unturned; the turn's sums then change nothing.
+  double c = 1, s = 0;
+  if (angle != 0) {
+    const double radians = angle * pi / 180.0;
+    c = std::cos(radians);
+    s = std::sin(radians);
+  }
   Box box{1e300, 1e300, -1e300, -1e300};
   for (const auto& corner : corners) {
     const double dx = (corner[0] - sprite.xorigin) * xscale;
