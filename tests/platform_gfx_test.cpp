@@ -1,6 +1,11 @@
 // Drawing on the headless image: text extents, sprites, primitives, layers
 // and blend modes, checked on real pixels.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <cstdint>
 #include <vector>
@@ -166,6 +171,55 @@ TEST_F(GfxTest, AClearIsInPlaceBeforeWhateverIsDrawnNext) {
   gfx->clear(Color::hex(0x804020));
   pixels = gfx->read_pixels();
   EXPECT_EQ(pixel(pixels, 11, 11) & 0xFFFFFF, 0x804020u);
+}
+
+// Filled rectangles on the software image are our own loop; they must land
+// where, and leave exactly the pixels that, SDL's software renderer does.
+TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
+  struct Case {
+    double x1, y1, x2, y2;
+    std::uint32_t rgb;
+    double alpha;
+  };
+  const Case cases[] = {{10.4, 20.6, 57.2, 33.9, 0xE0C030, 0.45}, {-5, -3, 12, 8, 0x2050A0, 0.8},
+                        {700, 1300, 800, 1400, 0xFFFFFF, 0.3},     {30, 40, 30, 40, 0x10FF80, 1},
+                        {100, 50, 60, 10, 0x000000, 0.6},          {5, 90, 300, 91.5, 0x804020, 0.05}};
+  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(reference, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  // A background that varies in every channel, opacity included.
+  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
+  for (std::size_t i = 0; i < background.size(); ++i)
+    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 3)) | 0x40000000u;
+  const Sprite* backdrop =
+      gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
+  gfx->clear(c_black, 0);
+  gfx->set_blend(Blend::normal);
+  gfx->draw_sprite(backdrop, 0, 0, 0);
+  const auto start = gfx->read_pixels();
+  std::memcpy(reference->pixels, start.data(), start.size() * 4);
+  for (const Case& c : cases) {
+    gfx->set_color(Color::hex(c.rgb));
+    gfx->set_alpha(c.alpha);
+    gfx->draw_rectangle(c.x1, c.y1, c.x2, c.y2, false);
+    const SDL_Color colour = {static_cast<Uint8>(c.rgb >> 16), static_cast<Uint8>(c.rgb >> 8),
+                              static_cast<Uint8>(c.rgb), static_cast<Uint8>(std::lround(c.alpha * 255))};
+    SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
+    const SDL_FRect rect{static_cast<float>(std::min(c.x1, c.x2)), static_cast<float>(std::min(c.y1, c.y2)),
+                         static_cast<float>(std::abs(c.x2 - c.x1) + 1), static_cast<float>(std::abs(c.y2 - c.y1) + 1)};
+    SDL_RenderFillRectF(sdl, &rect);
+  }
+  SDL_RenderFlush(sdl);
+  const auto ours = gfx->read_pixels();
+  const auto* theirs = static_cast<const std::uint32_t*>(reference->pixels);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(ours, start);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(reference);
 }
 
 TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {

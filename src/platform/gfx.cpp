@@ -370,6 +370,17 @@ void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outlin
   if (!renderer_) return;
   const Box box = box_from_corners(x1, y1, x2, y2);
   const SDL_Color c = sdl_color(color_, alpha_);
+  if (software_ && !outline && soft_blend() == Blend::normal) {
+    // Our own loop for the commonest shape of all, placed as the software
+    // renderer places a rectangle (each of corner and size cut to whole
+    // pixels, at least one wide).
+    const int left = static_cast<int>(static_cast<float>(box.left));
+    const int top = static_cast<int>(static_cast<float>(box.top));
+    const int width = std::max(static_cast<int>(static_cast<float>(box.width() + 1)), 1);
+    const int height = std::max(static_cast<int>(static_cast<float>(box.height() + 1)), 1);
+    fill_rect_over(canvas(), PixelRect{left, top, left + width, top + height}, c.r, c.g, c.b, c.a);
+    return;
+  }
   SDL_Renderer* renderer = shape_renderer();
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   apply_draw_blend();

@@ -474,6 +474,52 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   }
 }
 
+void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                    std::uint8_t a) {
+  const PixelRect area = intersect(rect, canvas.bounds());
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  // x / 255 rounded down, for x from 0 to 255 × 255.
+  const auto down255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  const std::uint32_t keep = 255u - a;
+  const std::uint32_t colour[4] = {down255(std::uint32_t{b} * a), down255(std::uint32_t{g} * a),
+                                   down255(std::uint32_t{r} * a), a};
+  const int width = area.right - area.left;
+  if (a == 255) {
+    // Nothing of what was there is kept: a plain fill.
+    const std::uint32_t pixel = 0xFF000000u | colour[2] << 16 | colour[1] << 8 | colour[0];
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill_n(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left, width, pixel);
+    return;
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]),
+                                        static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]));
+    const auto mix = [&](__m128i d) {
+      const __m128i m = _mm_mullo_epi16(d, keeps);
+      return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
+    };
+    for (; x + 4 <= width; x += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      for (int channel = 0; channel < 4; ++channel)
+        pixel |= (down255(((out[x] >> (8 * channel)) & 0xFF) * keep) + colour[channel]) << (8 * channel);
+      out[x] = pixel;
+    }
+  }
+}
+
 void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
                       int height) {
   const int box_w = box.right - box.left, box_h = box.bottom - box.top;
