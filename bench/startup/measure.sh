@@ -2,8 +2,9 @@
 # Start-up to the first presented frame in a window, next to a bare SDL
 # program that opens the same 768 × 1366 window and presents one frame
 # through the same renderer, alternating runs, for both renderers: the
-# software window (kivra's default) and `--renderer gl`. Needs a display (or
-# Xvfb: xvfb-run -a bench/startup/measure.sh). Prints the median
+# software window (kivra's default) and `--renderer gl`. Needs a display,
+# or Xvfb: xvfb-run -a bench/startup/measure.sh (a screen as tall as
+# -s "-screen 0 1280x1440x24" shows the window near its full size). Prints the median
 # milliseconds of each, their ratio, the first start with no art cache
 # (cold) and how long the process takes to end after its last frame.
 #
