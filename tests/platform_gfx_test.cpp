@@ -222,6 +222,48 @@ TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
   SDL_FreeSurface(reference);
 }
 
+// A shaded shape drawn again as before is kept as SDL filled it and only
+// blended: over a background that varies in every channel the
+// colour-graded ellipse, kept, and a wide line and a circle of one colour,
+// left to SDL, leave the pixels of SDL's own drawing in every frame.
+TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
+  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
+  for (std::size_t i = 0; i < background.size(); ++i)
+    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 5)) | 0x50000000u;
+  const Sprite* backdrop = gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
+  const auto frame = [&] {
+    gfx->clear(c_black, 0);
+    gfx->draw_sprite(backdrop, 0, 0, 0);
+    gfx->set_alpha(0.7);
+    gfx->draw_ellipse_color(480.3, 80.6, 760.2, 140.1, Color::hex(0xFFF050), Color::hex(0xFFC800), false);
+    gfx->set_color(Color::hex(0x3080F0));
+    gfx->set_alpha(0.45);
+    gfx->draw_line(752.5, 1366, 752.5 + 1e-14, 0, 16);
+    gfx->set_color(Color::hex(0xE0E0E0));
+    gfx->draw_circle(200.25, 300.75, 33.3, false);
+    gfx->set_alpha(1);
+    auto pixels = gfx->read_pixels();
+    gfx->frame_done();
+    return pixels;
+  };
+  const auto drawn_by_sdl = frame();
+  EXPECT_EQ(gfx->kept_shape_count(), 0u);
+  for (int again = 0; again < 3; ++again) {
+    const auto kept = frame();
+    std::size_t differing = 0;
+    int first = -1;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      if (kept[i] != drawn_by_sdl[i]) {
+        if (first < 0) first = static_cast<int>(i);
+        ++differing;
+      }
+    EXPECT_EQ(differing, 0u) << "frame " << again + 2 << ", first at x " << first % view_width << " y "
+                             << first / view_width << ": " << std::hex << (first >= 0 ? kept[first] : 0) << " against "
+                             << (first >= 0 ? drawn_by_sdl[first] : 0);
+  }
+  EXPECT_EQ(gfx->kept_shape_count(), 1u);
+}
+
 TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {
   // The software renderer has only the fixed modes; lighting must not rely on `cut` there.
   EXPECT_TRUE(gfx->supports(Blend::additive));

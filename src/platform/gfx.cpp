@@ -143,6 +143,7 @@ void free_layer_parts(Layer& layer) {
 
 Gfx::~Gfx() {
   text_cache_.clear();  // its textures go before the renderer that made them
+  drop_kept_shapes();
   for (auto& sprite : sprites_)
     if (sprite->texture) SDL_DestroyTexture(sprite->texture);
   for (auto& layer : layers_) free_layer_parts(*layer);
@@ -342,9 +343,7 @@ void Gfx::fill_polygon(const float* xy, int points) {
   std::vector<int> indices;
   indices.reserve(static_cast<std::size_t>(points - 2) * 3);
   for (int i = 1; i + 1 < points; ++i) indices.insert(indices.end(), {0, i, i + 1});
-  apply_draw_blend();
-  SDL_RenderGeometry(shape_renderer(), nullptr, vertices.data(), points, indices.data(),
-                     static_cast<int>(indices.size()));
+  draw_geometry(vertices.data(), points, indices.data(), static_cast<int>(indices.size()));
 }
 
 void Gfx::outline_polygon(const float* xy, int points, double width) {
@@ -445,15 +444,14 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
   for (int i = 0; i < points; ++i) vertices.push_back(SDL_Vertex{{xy[2 * i], xy[2 * i + 1]}, outer, {0, 0}});
   std::vector<int> indices;
   for (int i = 0; i < points; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % points});
-  apply_draw_blend();
-  SDL_RenderGeometry(shape_renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  draw_geometry(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Gfx::frame_done() {
   ++frame_;
   text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
+  age_kept_shapes();
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
   // Prepared pictures not drawn for ten seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {

@@ -25,6 +25,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -159,6 +160,7 @@ class Gfx {
   void frame_done();
   const TextCache& text_cache() const { return text_cache_; }
   std::size_t baked_count() const { return bakes_.size(); }
+  std::size_t kept_shape_count() const { return kept_shapes_.size(); }
 
  private:
   // A picture's pixels for the software image: premultiplied, and each
@@ -216,6 +218,17 @@ class Gfx {
   double line_width(std::string_view line);
   const TextImage* cached_text(const std::string& line);
   void fill_polygon(const float* xy, int points);
+  // Triangles through the renderer (gfx_geometry.cpp).
+  void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  struct KeptShape {
+    SDL_Surface* surface = nullptr;  // the shape as SDL fills it, blended when drawn
+    int x = 0, y = 0;                // where its corner lands
+    std::uint64_t last_used = 0;
+  };
+  const KeptShape* keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
+                              int index_count);
+  void age_kept_shapes();
+  void drop_kept_shapes();
   void outline_polygon(const float* xy, int points, double width);
 
   SDL_Renderer* renderer_ = nullptr;         // draws: the GPU's, or the software image's for shapes
@@ -248,6 +261,9 @@ class Gfx {
   // picture that changes every frame costs no more than the renderer's own.
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
+  // Shapes on the software image drawn again as before, by their vertices.
+  std::unordered_map<std::string, KeptShape> kept_shapes_;
+  std::unordered_map<std::string, std::uint64_t> shape_candidates_;
   std::uint64_t frame_ = 0;
 };
 
