@@ -544,6 +544,8 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
   struct Column {
     int x0;
     std::uint32_t tx;
+    // The weights of the pair in 16-bit lanes: four of 256 - tx, four of tx.
+    std::int16_t weights[8];
   };
   thread_local std::vector<Column> columns;
   thread_local std::vector<std::uint32_t> down;
@@ -551,6 +553,8 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
   for (int x = area.left; x < area.right; ++x) {
     Column& column = columns[static_cast<std::size_t>(x - area.left)];
     place(x - box.left, box_w, width, column.x0, column.tx);
+    for (int lane = 0; lane < 8; ++lane)
+      column.weights[lane] = static_cast<std::int16_t>(lane < 4 ? 256 - column.tx : column.tx);
   }
   down.resize(static_cast<std::size_t>(width) + 2);
   for (int y = area.top; y < area.bottom; ++y) {
@@ -565,11 +569,11 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     for (; i < columns.size(); ++i) {
-      const Column column = columns[i];
+      const Column& column = columns[i];
       const __m128i pair = _mm_unpacklo_epi8(
           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down.data() + column.x0)), zero);
-      const short u = static_cast<short>(256 - column.tx), t = static_cast<short>(column.tx);
-      const __m128i weighted = _mm_mullo_epi16(pair, _mm_set_epi16(t, t, t, t, u, u, u, u));
+      const __m128i weighted =
+          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(column.weights)));
       const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
       out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero))) | 0xFF000000u;
     }
