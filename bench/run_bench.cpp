@@ -4,15 +4,14 @@
 // frame), with the team, 30 obstacles, 40 decorations, snowfall, the floor,
 // particles, lights and the HUD.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "assets/registry.h"
+#include "headless_game.h"
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
@@ -46,65 +45,33 @@ namespace {
 // A Saturday: the weekly race of 100 km is on the board.
 constexpr platform::DateTime race_day{2027, 1, 16, 21, 0, 0};
 
-std::string make_temp_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kivra-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string("kivra-bench-data");
-}
-
-// The services of a headless game, the prepared camp of a new player, the
-// board the camp opens with on a race day (five deliveries, and the race in
-// slot 5), and the rooms a race passes through. The report and
-// crash rooms stand empty: only the run is measured.
-class race_world {
+// The prepared camp of a new player, the board the camp opens with on a race
+// day (five deliveries, and the race in slot 5), and the rooms a race passes
+// through. The report and crash rooms stand empty: only the run is measured.
+class race_world : public bench_support::headless_game {
  public:
-  race_world()
-      : folder_(make_temp_folder()), gfx_(platform::Gfx::create_headless()), clock_(race_day), storage_(folder_) {
-    platform::services() = platform::Services{&runtime_, gfx_.get(), &input_, &audio_, &clock_, &storage_};
-    platform::rng().set_fixed_seed(7);
-    platform::rng().reseed_from_clock();
-    assets::load(*gfx_, audio_);
+  race_world() : headless_game(race_day) {
     init_dogs();
     init_sleds();
     write_new_game();
     camp_open_board();
-    runtime_.add_room("camp", nullptr);
-    runtime_.add_room("gameplay", start_gameplay_room, platform::Color::hex(0xEEF3F7));
-    runtime_.add_room("report", nullptr);
-    runtime_.add_room("dead", nullptr);
-    runtime_.start();
+    runtime().add_room("camp", nullptr);
+    runtime().add_room("gameplay", start_gameplay_room, platform::Color::hex(0xEEF3F7));
+    runtime().add_room("report", nullptr);
+    runtime().add_room("dead", nullptr);
+    runtime().start();
   }
-  ~race_world() {
-    platform::services() = platform::Services{};
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  race_world(const race_world&) = delete;
-  race_world& operator=(const race_world&) = delete;
 
-  // Starts the race as the race menu does and enters the room.
-  void start_race(bool night_and_snow) {
+  // Starts the race as the race menu does and enters the room. `night`: 1
+  // dark from the start, 2 darkening with the day's clock.
+  void start_race(bool night_and_snow, int night = 2) {
     mission_record& race = global.mission_array[race_slot];
     race.mission_snow = night_and_snow ? 1 : 0;
+    race.mission_night = night;
     global.food_player = global.food_player_max;
     global.durability_player = global.durability_player_max;
     xfer_gameplay(race_slot, 0);
     frame();
-  }
-
-  // One frame as the game's loop runs it.
-  void frame() {
-    input_.begin_frame();
-    if (drawing_) {
-      gfx_->reset_target();
-      gfx_->clear(runtime_.background());
-    }
-    runtime_.frame();
-    clock_.frame_done();
-    if (drawing_) gfx_->frame_done();
-  }
-  void set_drawing(bool on) {
-    drawing_ = on;
-    runtime_.set_drawing(on);
   }
 
   // A team on repair kits: a sled near breaking is mended, so the race runs
@@ -112,18 +79,6 @@ class race_world {
   static void mend_sled() {
     if (player* sled = find_player(); sled && sled->mylife < 2) sled->mylife = sled->mydurability;
   }
-
-  platform::Runtime& runtime() { return runtime_; }
-
- private:
-  std::string folder_;
-  platform::Runtime runtime_;
-  std::unique_ptr<platform::Gfx> gfx_;
-  platform::Input input_;
-  platform::SilentAudio audio_;
-  platform::FrameClock clock_;
-  platform::Storage storage_;
-  bool drawing_ = true;
 };
 
 void race_logic_100km(benchmark::State& state) {
@@ -228,4 +183,37 @@ void race_night_frame_drawn(benchmark::State& state) {
 // for a stretch without rivals, where only the sled's headlamp is lit.
 BENCHMARK(race_night_frame_drawn)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first two seconds of a night run in falling snow, from the frame the
+// room starts with nothing prepared before it: the floor, the snowfall, the
+// team, the headlamp and the HUD all appear in these frames. Each iteration
+// is a fresh start; the figure is the slowest of its 120 frames.
+void night_run_first_frames(benchmark::State& state) {
+  double slowest_ms = 0, total_ms = 0;
+  int slowest_frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<race_world>();
+    state.ResumeTiming();
+    for (int i = 0; i < 120; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      // The frame that hands the run over and starts the room comes first.
+      if (i == 0)
+        world->start_race(true, 1);
+      else
+        world->frame();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      total_ms += ms;
+      if (ms > slowest_ms) slowest_ms = ms, slowest_frame = i;
+    }
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["slowest_ms"] = slowest_ms;
+  state.counters["slowest_frame"] = slowest_frame;
+  state.counters["mean_ms"] = total_ms / (120.0 * static_cast<double>(state.iterations()));
+}
+BENCHMARK(night_run_first_frames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
+

@@ -206,7 +206,8 @@ int run(const Options& options) {
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
     }
     ++tick;
-    return true;
+    // No wait after the last frame: quitting is prompt.
+    return !(quit || runtime.ended() || (options.frames && tick >= *options.frames));
   };
   const auto finish = [&] {
     if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
@@ -263,6 +264,8 @@ int main(int argc, char** argv) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const int status = run(options);
-  SDL_Quit();
+  // The window goes at once; the audio device is left to the end of the
+  // process (see mixer_audio.cpp), which follows straight away.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -82,6 +83,45 @@ TEST(SoftwareCanvas, AddingStopsEachChannelAtFullWithoutSpillingIntoTheNext) {
   EXPECT_NEAR(channel(dim.at(0, 0), 16), 0x18, 1);
 }
 
+// Translucent runs are blended four pixels at a time, the rest one by one,
+// and may be rounded up over the transparent pixels after them: every run
+// length, fade and clip must still give each pixel exactly
+// source + what was there × (1 - source opacity), and nothing past the clip.
+TEST(SoftwareCanvas, BlendedRunsGiveTheOverFormulaAtEveryLengthFadeAndClip) {
+  const auto round255 = [](std::uint32_t x) { return static_cast<std::uint32_t>(std::lround(x / 255.0)); };
+  for (const std::uint32_t fade : {255u, 200u, 77u}) {
+    for (int length = 1; length <= 11; ++length) {
+      for (const int clip_right : {40, 6 + length, 5 + length}) {
+        Picture strip(32, 1, 0);
+        for (int x = 0; x < length; ++x)
+          strip.at(2 + x, 0) = platform::premultiply((static_cast<std::uint32_t>(30 + 20 * x) << 24) | 0x00E08040u);
+        // An opaque pixel right after the run may be reached by its rounding up.
+        strip.at(3 + length, 0) = 0xFF112233u;
+        const SpanImage image(strip.pixels.data(), strip.width, strip.width, 1, 0, 0);
+        Picture view(40, 1, 0);
+        for (int x = 0; x < 40; ++x) view.at(x, 0) = 0xFF000000u | (static_cast<std::uint32_t>(x * 6) << 16) | 0x3070u;
+        const Picture before = view;
+        image.draw(view.canvas(), 4, 0, Blend::normal, fade, PixelRect{0, 0, clip_right, 1});
+        for (int x = 0; x < 40; ++x) {
+          const std::uint32_t d = before.pixels[static_cast<std::size_t>(x)];
+          std::uint32_t expected = d;
+          const int from = x - 4;
+          if (x < clip_right && from >= 0 && from < strip.width && strip.at(from, 0) != 0) {
+            std::uint32_t s = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+              s |= round255(((strip.at(from, 0) >> shift) & 0xFF) * fade) << shift;
+            expected = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+              expected |= (((s >> shift) & 0xFF) + round255(((d >> shift) & 0xFF) * (255 - (s >> 24)))) << shift;
+          }
+          ASSERT_EQ(view.pixels[static_cast<std::size_t>(x)], expected)
+              << "x " << x << ", run of " << length << ", fade " << fade << ", clip " << clip_right;
+        }
+      }
+    }
+  }
+}
+
 // A lopsided 10 × 6 shape, so a wrong turn or mirror shows.
 Picture lopsided() {
   Picture shape(10, 6, 0);
@@ -120,11 +160,15 @@ TEST(SoftwareCanvas, UnturnedFramesTakeTheirShortcutToTheSamePixelsAsAFullTurn) 
   // general way, pixel by pixel. Half a level of rounding apart at most.
   Picture shape = lopsided();
   const FrameSource source{shape.pixels.data(), shape.width, 0, 0, shape.width, shape.height, 5, 3};
-  for (const double scale : {1.0, 2.5, -4.0}) {
+  // Enlarged rows are mixed across once for several rows; tinted and faded
+  // pixels take the same sums.
+  for (const double scale : {1.0, 2.5, -4.0, 5.0}) {
+    const platform::Color tint = scale == 5.0 ? platform::Color::hex(0x80C0FF) : platform::c_white;
+    const double alpha = scale == 5.0 ? 0.6 : 1;
     Picture unturned(64, 56, 0xFF305070u), turned(64, 56, 0xFF305070u);
-    platform::draw_transformed(unturned.canvas(), source, Transform{30, 25, scale, 3, 0, platform::c_white, 1},
+    platform::draw_transformed(unturned.canvas(), source, Transform{30, 25, scale, 3, 0, tint, alpha},
                                Blend::normal, PixelRect{0, 0, 40, 56});
-    platform::draw_transformed(turned.canvas(), source, Transform{30, 25, scale, 3, 360, platform::c_white, 1},
+    platform::draw_transformed(turned.canvas(), source, Transform{30, 25, scale, 3, 360, tint, alpha},
                                Blend::normal, PixelRect{0, 0, 40, 56});
     int worst = 0;
     for (std::size_t i = 0; i < unturned.pixels.size(); ++i)

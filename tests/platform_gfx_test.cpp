@@ -1,6 +1,11 @@
 // Drawing on the headless image: text extents, sprites, primitives, layers
 // and blend modes, checked on real pixels.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <cstdint>
 #include <vector>
@@ -139,6 +144,124 @@ TEST_F(GfxTest, LayerDrawsOverTheViewAtItsOpacityAndBlendModesCombine) {
   gfx->drop_layers();
   EXPECT_FALSE(gfx->layer_exists(layer));
   gfx->draw_layer(layer, 0, 0, 1);
+}
+
+// A clear of the image waits for the next drawing; whatever comes next,
+// shapes, pictures, a layer or reading the pixels, finds it in place.
+TEST_F(GfxTest, AClearIsInPlaceBeforeWhateverIsDrawnNext) {
+  std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 0, 0);
+  Layer* layer = gfx->layer_create(8, 8);
+  gfx->set_target(layer);
+  gfx->clear(Color::hex(0x00FF00));
+  gfx->reset_target();
+  gfx->clear(Color::hex(0xFF0000));
+  gfx->clear(Color::hex(0x0000FF));  // the later clear wins
+  gfx->set_color(c_white);
+  gfx->draw_rectangle(10, 10, 13, 13, false);
+  gfx->draw_sprite(square, 0, 20, 10);
+  gfx->draw_layer(layer, 30, 10, 1);
+  auto pixels = gfx->read_pixels();
+  EXPECT_EQ(pixel(pixels, 0, 0) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(pixel(pixels, 11, 11) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixel(pixels, 21, 11) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixel(pixels, 31, 11) & 0xFFFFFF, 0x00FF00u);
+
+  // A clear with nothing drawn after it still shows.
+  gfx->clear(Color::hex(0x804020));
+  pixels = gfx->read_pixels();
+  EXPECT_EQ(pixel(pixels, 11, 11) & 0xFFFFFF, 0x804020u);
+}
+
+// Filled rectangles on the software image are our own loop; they must land
+// where, and leave exactly the pixels that, SDL's software renderer does.
+TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
+  struct Case {
+    double x1, y1, x2, y2;
+    std::uint32_t rgb;
+    double alpha;
+  };
+  const Case cases[] = {{10.4, 20.6, 57.2, 33.9, 0xE0C030, 0.45}, {-5, -3, 12, 8, 0x2050A0, 0.8},
+                        {700, 1300, 800, 1400, 0xFFFFFF, 0.3},     {30, 40, 30, 40, 0x10FF80, 1},
+                        {100, 50, 60, 10, 0x000000, 0.6},          {5, 90, 300, 91.5, 0x804020, 0.05}};
+  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(reference, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  // A background that varies in every channel, opacity included.
+  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
+  for (std::size_t i = 0; i < background.size(); ++i)
+    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 3)) | 0x40000000u;
+  const Sprite* backdrop =
+      gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
+  gfx->clear(c_black, 0);
+  gfx->set_blend(Blend::normal);
+  gfx->draw_sprite(backdrop, 0, 0, 0);
+  const auto start = gfx->read_pixels();
+  std::memcpy(reference->pixels, start.data(), start.size() * 4);
+  for (const Case& c : cases) {
+    gfx->set_color(Color::hex(c.rgb));
+    gfx->set_alpha(c.alpha);
+    gfx->draw_rectangle(c.x1, c.y1, c.x2, c.y2, false);
+    const SDL_Color colour = {static_cast<Uint8>(c.rgb >> 16), static_cast<Uint8>(c.rgb >> 8),
+                              static_cast<Uint8>(c.rgb), static_cast<Uint8>(std::lround(c.alpha * 255))};
+    SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
+    const SDL_FRect rect{static_cast<float>(std::min(c.x1, c.x2)), static_cast<float>(std::min(c.y1, c.y2)),
+                         static_cast<float>(std::abs(c.x2 - c.x1) + 1), static_cast<float>(std::abs(c.y2 - c.y1) + 1)};
+    SDL_RenderFillRectF(sdl, &rect);
+  }
+  SDL_RenderFlush(sdl);
+  const auto ours = gfx->read_pixels();
+  const auto* theirs = static_cast<const std::uint32_t*>(reference->pixels);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(ours, start);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(reference);
+}
+
+// A shaded shape drawn again as before is kept as SDL filled it and only
+// blended: over a background that varies in every channel the
+// colour-graded ellipse, kept, and a wide line and a circle of one colour,
+// left to SDL, leave the pixels of SDL's own drawing in every frame.
+TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
+  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
+  for (std::size_t i = 0; i < background.size(); ++i)
+    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 5)) | 0x50000000u;
+  const Sprite* backdrop = gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
+  const auto frame = [&] {
+    gfx->clear(c_black, 0);
+    gfx->draw_sprite(backdrop, 0, 0, 0);
+    gfx->set_alpha(0.7);
+    gfx->draw_ellipse_color(480.3, 80.6, 760.2, 140.1, Color::hex(0xFFF050), Color::hex(0xFFC800), false);
+    gfx->set_color(Color::hex(0x3080F0));
+    gfx->set_alpha(0.45);
+    gfx->draw_line(752.5, 1366, 752.5 + 1e-14, 0, 16);
+    gfx->set_color(Color::hex(0xE0E0E0));
+    gfx->draw_circle(200.25, 300.75, 33.3, false);
+    gfx->set_alpha(1);
+    auto pixels = gfx->read_pixels();
+    gfx->frame_done();
+    return pixels;
+  };
+  const auto drawn_by_sdl = frame();
+  EXPECT_EQ(gfx->kept_shape_count(), 0u);
+  for (int again = 0; again < 3; ++again) {
+    const auto kept = frame();
+    std::size_t differing = 0;
+    int first = -1;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      if (kept[i] != drawn_by_sdl[i]) {
+        if (first < 0) first = static_cast<int>(i);
+        ++differing;
+      }
+    EXPECT_EQ(differing, 0u) << "frame " << again + 2 << ", first at x " << first % view_width << " y "
+                             << first / view_width << ": " << std::hex << (first >= 0 ? kept[first] : 0) << " against "
+                             << (first >= 0 ? drawn_by_sdl[first] : 0);
+  }
+  EXPECT_EQ(gfx->kept_shape_count(), 1u);
 }
 
 TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {

@@ -242,7 +242,7 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   s.sprite_order.clear();
   s.sounds.clear();
   s.sound_order.clear();
-  s.timing = {};
+  s.timing = {};  // before the fonts' thread writes its part
   const std::uint32_t clear = 0;
   s.blank = gfx.sprite_from_pixels("empty", 1, 1, 1, &clear, 0, 0);
   s.placeholder = make_placeholder(gfx);
@@ -251,6 +251,15 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   std::vector<std::vector<std::string>> roles(list.size());
   std::vector<bool> cached(list.size(), false);
   sound_handover sounds(audio);
+  // The fonts open on a thread of their own while the pictures come in:
+  // finding them through the system's font configuration takes several
+  // milliseconds of its own, and only the fonts' part of the graphics layer
+  // is touched there.
+  std::thread fonts([&gfx, &s] {
+    const auto start = std::chrono::steady_clock::now();
+    load_fonts(gfx);
+    s.timing.fonts_ms = ms_since(start);
+  });
 
   // What the cache holds, section by section, each handed over as soon as
   // its checksum holds, so only a section's bytes at a time are in memory
@@ -317,9 +326,7 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
     for (std::string& role : roles[i])
       (list.kind(i) == cache::section_kind::pictures ? s.sprite_order : s.sound_order).push_back(std::move(role));
 
-  start = std::chrono::steady_clock::now();
-  load_fonts(gfx);
-  s.timing.fonts_ms = ms_since(start);
+  fonts.join();
   s.loaded = true;
 }
 

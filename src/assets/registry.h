@@ -62,7 +62,8 @@ std::vector<std::string> sound_roles();
 
 // What the last `load` did: milliseconds reading the cache and handing its
 // pictures and sounds over, then making what it lacked (on a few workers),
-// handing that over and rewriting the cache, then opening the fonts; and how
+// handing that over and rewriting the cache, and opening the fonts (on a
+// thread of its own beside the rest); and how
 // many painters and groups of sounds came from the cache or were made.
 struct load_timing {
   double cache_ms = 0, build_ms = 0, fonts_ms = 0;

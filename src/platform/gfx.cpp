@@ -36,8 +36,13 @@ Box sprite_box_at(const Sprite& sprite, double x, double y, double xscale, doubl
                                 {sprite.bbox.right, sprite.bbox.top},
                                 {sprite.bbox.left, sprite.bbox.bottom},
                                 {sprite.bbox.right, sprite.bbox.bottom}};
-  const double radians = angle * pi / 180.0;
-  const double c = std::cos(radians), s = std::sin(radians);
+  // Most boxes are asked for unturned; the turn's sums then change nothing.
+  double c = 1, s = 0;
+  if (angle != 0) {
+    const double radians = angle * pi / 180.0;
+    c = std::cos(radians);
+    s = std::sin(radians);
+  }
   Box box{1e300, 1e300, -1e300, -1e300};
   for (const auto& corner : corners) {
     const double dx = (corner[0] - sprite.xorigin) * xscale;
@@ -72,6 +77,20 @@ std::unique_ptr<Gfx> Gfx::create_headless() {
 }
 
 std::unique_ptr<Gfx> Gfx::create_for_window(SDL_Window* window, bool software) {
+  if (software) {
+    // The image straight onto the window's own pixels when they are laid
+    // out as the image's: one scaled copy a frame, and no renderer between.
+    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    const Uint32 format = shown ? shown->format->format : 0;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+      std::unique_ptr<Gfx> gfx = create_headless();
+      if (gfx) {
+        gfx->window_ = window;
+        gfx->onto_window_surface_ = true;
+        return gfx;
+      }
+    }
+  }
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
   flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   SDL_Renderer* shown = SDL_CreateRenderer(window, -1, flags);
@@ -123,8 +142,8 @@ void free_layer_parts(Layer& layer) {
 }  // namespace
 
 Gfx::~Gfx() {
-  for (auto& [key, cached] : text_cache_)
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  text_cache_.clear();  // its textures go before the renderer that made them
+  drop_kept_shapes();
   for (auto& sprite : sprites_)
     if (sprite->texture) SDL_DestroyTexture(sprite->texture);
   for (auto& layer : layers_) free_layer_parts(*layer);
@@ -160,7 +179,17 @@ void Gfx::apply_draw_blend() const {
   }
 }
 
-SDL_Renderer* Gfx::shape_renderer() const { return software_ && target_ ? target_->renderer : renderer_; }
+SDL_Renderer* Gfx::shape_renderer() const {
+  if (software_ && target_) return target_->renderer;
+  land_clear();
+  return renderer_;
+}
+
+void Gfx::land_clear() const {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  SDL_FillRect(surface_, nullptr, pending_clear_);
+}
 
 // ---- pictures ----
 
@@ -234,6 +263,12 @@ void Gfx::clear(Color color, double alpha) {
   if (!renderer_) return;
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
+    if (!target_) {
+      SDL_RenderFlush(renderer_);
+      pending_clear_ = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+      clear_pending_ = true;
+      return;
+    }
     SDL_Surface* surface = target_surface();
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     return;
@@ -308,9 +343,7 @@ void Gfx::fill_polygon(const float* xy, int points) {
   std::vector<int> indices;
   indices.reserve(static_cast<std::size_t>(points - 2) * 3);
   for (int i = 1; i + 1 < points; ++i) indices.insert(indices.end(), {0, i, i + 1});
-  apply_draw_blend();
-  SDL_RenderGeometry(shape_renderer(), nullptr, vertices.data(), points, indices.data(),
-                     static_cast<int>(indices.size()));
+  draw_geometry(vertices.data(), points, indices.data(), static_cast<int>(indices.size()));
 }
 
 void Gfx::outline_polygon(const float* xy, int points, double width) {
@@ -336,6 +369,17 @@ void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outlin
   if (!renderer_) return;
   const Box box = box_from_corners(x1, y1, x2, y2);
   const SDL_Color c = sdl_color(color_, alpha_);
+  if (software_ && !outline && soft_blend() == Blend::normal) {
+    // Our own loop for the commonest shape of all, placed as the software
+    // renderer places a rectangle (each of corner and size cut to whole
+    // pixels, at least one wide).
+    const int left = static_cast<int>(static_cast<float>(box.left));
+    const int top = static_cast<int>(static_cast<float>(box.top));
+    const int width = std::max(static_cast<int>(static_cast<float>(box.width() + 1)), 1);
+    const int height = std::max(static_cast<int>(static_cast<float>(box.height() + 1)), 1);
+    fill_rect_over(canvas(), PixelRect{left, top, left + width, top + height}, c.r, c.g, c.b, c.a);
+    return;
+  }
   SDL_Renderer* renderer = shape_renderer();
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   apply_draw_blend();
@@ -400,20 +444,14 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
   for (int i = 0; i < points; ++i) vertices.push_back(SDL_Vertex{{xy[2 * i], xy[2 * i + 1]}, outer, {0, 0}});
   std::vector<int> indices;
   for (int i = 0; i < points; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % points});
-  apply_draw_blend();
-  SDL_RenderGeometry(shape_renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  draw_geometry(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Gfx::frame_done() {
   ++frame_;
-  // Texts not drawn for five seconds leave the cache.
+  text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
-  std::erase_if(text_cache_, [this](auto& entry) {
-    if (frame_ - entry.second.last_used < 300) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  age_kept_shapes();
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
   // Prepared pictures not drawn for ten seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {
@@ -533,6 +571,7 @@ std::vector<std::uint32_t> Gfx::read_pixels() {
   std::vector<std::uint32_t> pixels;
   if (!renderer_) return pixels;
   if (software_) {
+    land_clear();
     SDL_RenderFlush(renderer_);
     pixels.resize(static_cast<std::size_t>(view_width) * view_height);
     for (int row = 0; row < view_height; ++row)
@@ -564,9 +603,36 @@ bool Gfx::save_png(const std::string& path) {
   return ok;
 }
 
+void Gfx::present_on_window_surface() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  land_clear();
+  SDL_RenderFlush(renderer_);
+  const Letterbox box = fit_letterbox(shown->w, shown->h, view_width, view_height);
+  const PixelRect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                       static_cast<int>(std::lround(box.x + box.width)), static_cast<int>(std::lround(box.y + box.height))};
+  if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return;
+  // The bars, then the view.
+  const SDL_Rect bars[4] = {{0, 0, shown->w, view.top},
+                            {0, view.bottom, shown->w, shown->h - view.bottom},
+                            {0, view.top, view.left, view.bottom - view.top},
+                            {view.right, view.top, shown->w - view.right, view.bottom - view.top}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
+  draw_scaled_copy(Canvas{static_cast<std::uint32_t*>(shown->pixels), shown->w, shown->h, shown->pitch / 4}, view,
+                   static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  SDL_UpdateWindowSurface(window_);
+}
+
 void Gfx::present() {
+  if (onto_window_surface_ && window_) {
+    present_on_window_surface();
+    return;
+  }
   if (!window_renderer_ || !window_) return;
   if (software_) {
+    land_clear();
     SDL_RenderFlush(renderer_);
     SDL_UpdateTexture(view_, nullptr, surface_->pixels, surface_->pitch);
   }

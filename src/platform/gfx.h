@@ -19,11 +19,13 @@
 #include "platform/geometry.h"
 #include "platform/software_canvas.h"
 #include "platform/sprite.h"
+#include "platform/text_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -156,22 +158,14 @@ class Gfx {
   // Window backend: shows the view, letterboxed. Headless: nothing.
   void present();
 
-  // Called once per frame by the loop; ages the text cache.
+  // Called once per frame by the loop; ages the text cache and the
+  // prepared pictures.
   void frame_done();
-  std::size_t text_cache_size() const { return text_cache_.size(); }
+  const TextCache& text_cache() const { return text_cache_; }
   std::size_t baked_count() const { return bakes_.size(); }
+  std::size_t kept_shape_count() const { return kept_shapes_.size(); }
 
  private:
-  struct CachedText {
-    SDL_Texture* texture = nullptr;  // on the GPU
-    SpanImage image;                 // in software
-    int width = 0, height = 0;
-    std::uint64_t last_used = 0;
-  };
-  struct Line {
-    std::string text;
-    double width = 0;
-  };
   // A picture's pixels for the software image: premultiplied, and each
   // frame's runs, found when the frame is first drawn plainly.
   struct SoftSprite {
@@ -211,15 +205,33 @@ class Gfx {
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;
+  // A clear of the software image waits until something draws on it, so a
+  // frame that clears twice (the loop, then the room's own background) fills
+  // the image once.
+  void land_clear() const;
   Blend soft_blend() const;
 
   Gfx() = default;
+  void present_on_window_surface();
   void apply_blend(SDL_Texture* texture) const;
   void apply_draw_blend() const;
-  std::vector<Line> layout(std::string_view text, double wrap_width);
+  // The text laid out in the current font, kept while it is in use.
+  const TextBlock& layout(std::string_view text, double wrap_width);
+  TextBlock lay_out(std::string_view text, double wrap_width);
   double line_width(std::string_view line);
-  const CachedText* cached_text(const std::string& line);
+  const TextImage* cached_text(const std::string& line);
   void fill_polygon(const float* xy, int points);
+  // Triangles through the renderer (gfx_geometry.cpp).
+  void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  struct KeptShape {
+    SDL_Surface* surface = nullptr;  // the shape as SDL fills it, blended when drawn
+    int x = 0, y = 0;                // where its corner lands
+    std::uint64_t last_used = 0;
+  };
+  const KeptShape* keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
+                              int index_count);
+  void age_kept_shapes();
+  void drop_kept_shapes();
   void outline_polygon(const float* xy, int points, double width);
 
   SDL_Renderer* renderer_ = nullptr;         // draws: the GPU's, or the software image's for shapes
@@ -228,7 +240,10 @@ class Gfx {
   SDL_Texture* view_ = nullptr;              // window: the view, drawn into on the GPU or copied from the image
   SDL_Window* window_ = nullptr;
   bool software_ = false;
+  bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
+  mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, when `clear_pending_`
+  mutable bool clear_pending_ = false;
 
   Color color_ = c_white;
   double alpha_ = 1;
@@ -242,10 +257,9 @@ class Gfx {
   std::vector<std::unique_ptr<Font>> fonts_;
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<std::unique_ptr<Layer>> dropped_layers_;
-  std::unordered_map<std::string, CachedText> text_cache_;
+  TextCache text_cache_;
   // Measured line widths by font and text: wrapping measures every growing
-  // run of words, and pages of wrapped text would shape the same runs anew
-  // in every frame.
+  // run of words, and a text laid out afresh would shape the same runs again.
   std::unordered_map<std::string, double> width_cache_;
   std::unordered_map<const Sprite*, SoftSprite> soft_sprites_;  // software image only
   std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
@@ -253,6 +267,9 @@ class Gfx {
   // picture that changes every frame costs no more than the renderer's own.
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
+  // Shapes on the software image drawn again as before, by their vertices.
+  std::unordered_map<std::string, KeptShape> kept_shapes_;
+  std::unordered_map<std::string, std::uint64_t> shape_candidates_;
   std::uint64_t frame_ = 0;
 };
 

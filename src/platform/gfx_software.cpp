@@ -11,7 +11,7 @@
 namespace platform {
 
 SDL_Surface* Gfx::target_surface() {
-  SDL_RenderFlush(shape_renderer());
+  SDL_RenderFlush(shape_renderer());  // lands a pending clear of the image too
   return target_ ? target_->surface : surface_;
 }
 

@@ -54,14 +54,20 @@ double Gfx::line_width(std::string_view line) {
   return w;
 }
 
-std::vector<Gfx::Line> Gfx::layout(std::string_view text, double wrap_width) {
-  std::vector<Line> lines;
+const TextBlock& Gfx::layout(std::string_view text, double wrap_width) {
+  std::string key = TextCache::block_key(font_, wrap_width, text);
+  if (const TextBlock* block = text_cache_.find_block(key)) return *block;
+  return text_cache_.add_block(std::move(key), lay_out(text, wrap_width));
+}
+
+TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
+  std::vector<TextLine> lines;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view paragraph = text.substr(start, end - start);
     if (wrap_width < 0 || line_width(paragraph) <= wrap_width) {
-      lines.push_back(Line{std::string(paragraph), line_width(paragraph)});
+      lines.push_back(TextLine{std::string(paragraph), line_width(paragraph)});
     } else {
       // Greedy word wrap at spaces; a single word wider than the width stands alone.
       std::string current;
@@ -72,40 +78,34 @@ std::vector<Gfx::Line> Gfx::layout(std::string_view text, double wrap_width) {
         const std::string_view word = paragraph.substr(position, space - position);
         const std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
         if (!current.empty() && line_width(candidate) > wrap_width) {
-          lines.push_back(Line{current, line_width(current)});
+          lines.push_back(TextLine{current, line_width(current)});
           current = std::string(word);
         } else {
           current = candidate;
         }
         position = space + 1;
       }
-      lines.push_back(Line{current, line_width(current)});
+      lines.push_back(TextLine{current, line_width(current)});
     }
     if (end >= text.size()) break;
     start = end + 1;
   }
-  return lines;
+  TextBlock block;
+  for (const TextLine& line : lines) block.widest = std::max(block.widest, line.width);
+  block.lines = std::move(lines);
+  return block;
 }
 
-const Gfx::CachedText* Gfx::cached_text(const std::string& line) {
+const TextImage* Gfx::cached_text(const std::string& line) {
   // Rendered in its colour: a colour-modulated copy is one of the software
   // renderer's slow paths.
-  std::string key(reinterpret_cast<const char*>(&font_), sizeof font_);
-  key += static_cast<char>(color_.r);
-  key += static_cast<char>(color_.g);
-  key += static_cast<char>(color_.b);
-  key += line;
-  auto found = text_cache_.find(key);
-  if (found != text_cache_.end()) {
-    found->second.last_used = frame_;
-    return &found->second;
-  }
+  std::string key = TextCache::image_key(font_, color_.r, color_.g, color_.b, line);
+  if (const TextImage* found = text_cache_.find_image(key)) return found;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, line.c_str(), SDL_Color{color_.r, color_.g, color_.b, 255});
   if (!surface) return nullptr;
-  CachedText cached;
+  TextImage cached;
   cached.width = surface->w;
   cached.height = surface->h;
-  cached.last_used = frame_;
   if (software_) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
@@ -125,20 +125,19 @@ const Gfx::CachedText* Gfx::cached_text(const std::string& line) {
     if (!cached.texture) return nullptr;
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
   }
-  return &text_cache_.emplace(std::move(key), std::move(cached)).first->second;
+  return &text_cache_.add_image(std::move(key), std::move(cached));
 }
 
 double Gfx::text_width(std::string_view text, double /*separation*/, double wrap_width) {
-  double widest = 0;
-  for (const auto& line : layout(text, wrap_width)) widest = std::max(widest, line.width);
-  return widest;
+  if (!font_) return 0;
+  return layout(text, wrap_width).widest;
 }
 
 double Gfx::text_height(std::string_view text, double separation, double wrap_width) {
   if (!font_) return 0;
   const double step = separation < 0 ? font_->line_skip : separation;
-  const auto lines = layout(text, wrap_width);
-  return font_->height + step * static_cast<double>(lines.size() - 1);
+  const std::size_t lines = layout(text, wrap_width).lines.size();
+  return font_->height + step * static_cast<double>(lines - 1);
 }
 
 void Gfx::draw_text(double x, double y, std::string_view text) { draw_text_ext_transformed(x, y, text, -1, -1, 1, 1, 0); }
@@ -155,7 +154,7 @@ void Gfx::draw_text_transformed(double x, double y, std::string_view text, doubl
 void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
                                     double xscale, double yscale, double angle) {
   if (!renderer_ || !font_ || !font_->ttf || text.empty()) return;
-  const auto lines = layout(text, wrap_width);
+  const std::vector<TextLine>& lines = layout(text, wrap_width).lines;
   const double step = separation < 0 ? font_->line_skip : separation;
   const double block = font_->height + step * static_cast<double>(lines.size() - 1);
   double top = 0;
@@ -164,7 +163,7 @@ void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, d
   const double ax = std::abs(xscale), ay = std::abs(yscale);
   for (std::size_t i = 0; i < lines.size(); ++i, top += step) {
     if (lines[i].text.empty()) continue;
-    const CachedText* cached = cached_text(lines[i].text);
+    const TextImage* cached = cached_text(lines[i].text);
     if (!cached) continue;
     double left = 0;
     if (halign_ == HAlign::center) left = -cached->width / 2.0;

@@ -18,11 +18,14 @@ constexpr int channel_count = 24;
 
 class MixerAudio final : public Audio {
  public:
+  // Silences every sound and stops the device. The device itself and the
+  // sounds stay until the process ends: closing it makes SDL's audio thread
+  // play out two more buffers first (46 ms at 1,024 frames, nearly 70 ms
+  // with the one it is in), which would hold up quitting for nothing.
   ~MixerAudio() override {
     Mix_HaltChannel(-1);
-    for (auto& sound : sounds_) Mix_FreeChunk(sound.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Mix_Pause(-1);
+    SDL_PauseAudio(1);
   }
 
   int add_sound(std::span<const std::int16_t> samples, int sample_rate) override {

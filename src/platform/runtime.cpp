@@ -96,14 +96,16 @@ void Runtime::motion_pass() {
 
 void Runtime::draw_pass() {
   draw_order_.clear();
+  if (!drawing_) return;
   for (const auto& owned : instances_) {
     Instance* instance = owned.get();
     if (runs(*instance) && instance->visible) draw_order_.push_back(instance);
   }
-  // The list is in creation order, so a stable sort keeps ties that way.
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-  if (!drawing_) return;
+  // The list is in creation order, so a stable sort keeps ties that way;
+  // most frames it is in order already.
+  const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+  if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), deeper))
+    std::stable_sort(draw_order_.begin(), draw_order_.end(), deeper);
   for (Instance* instance : draw_order_) {
     if (!runs(*instance)) continue;
     SelfScope scope(*this, instance);

@@ -74,6 +74,68 @@ void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint3
     for (int i = 0; i < count; ++i) out[i] = mix(out[i], scale_packed(in[i], fade));
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit channels times eight factors (all 0 to 255) / 255, rounded
+// as `div255` rounds.
+inline __m128i times16(__m128i a, __m128i b) {
+  const __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+}
+
+// Four pixels' channels times a factor per pixel (0 to 255, in the low
+// byte of each pixel's word), exactly as `scale_packed`.
+inline __m128i scale4(__m128i pixels, __m128i factors) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i spread = _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
+  const __m128i low = times16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(spread, spread));
+  const __m128i high = times16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(spread, spread));
+  return _mm_packus_epi16(low, high);
+}
+
+// Four premultiplied pixels over four of the canvas, exactly as `over` (the
+// sums of premultiplied pixels never pass 255 a channel).
+inline __m128i over4(__m128i d, __m128i s) {
+  const __m128i uncovered = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
+  return _mm_adds_epu8(s, scale4(d, uncovered));
+}
+#endif
+
+// `lerp_packed` of two rows into a third, four pixels at a time where the
+// processor can, with the same sums.
+void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, std::uint32_t* out, std::size_t count) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i tb = _mm_set1_epi16(static_cast<short>(t)), ta = _mm_set1_epi16(static_cast<short>(256 - t));
+  const auto mix = [&](__m128i x, __m128i y) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, ta), _mm_mullo_epi16(y, tb)), half), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i low = mix(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) out[i] = lerp_packed(a[i], b[i], t);
+}
+
+// `over` along a run, four pixels at a time where the processor can.
+void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (fade != 255) s = scale4(s, fades);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), over4(d, s));
+  }
+#endif
+  mix_span(out + i, in + i, count - i, fade, over);
+}
+
 }  // namespace
 
 std::uint32_t premultiply(std::uint32_t argb) {
@@ -170,22 +232,31 @@ void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32
   const int ox = x + left_, oy = y + top_;
   const PixelRect area = intersect(intersect(clip, canvas.bounds()), PixelRect{ox, oy, ox + width_, oy + height_});
   if (area.left >= area.right || area.top >= area.bottom) return;
+  const int first = area.left - ox, last = area.right - ox;
   for (int row = area.top - oy; row < area.bottom - oy; ++row) {
     std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(oy + row) * canvas.pitch + ox;
     const std::uint32_t* in = pixels_ + static_cast<std::size_t>(row) * pitch_;
+    // Blended runs are rounded up to whole groups of four pixels where the
+    // row and the clip allow: a transparent pixel over another leaves it as
+    // it was, and `done` keeps any pixel from being blended twice.
+    int done = first;
     for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
       const Run run = runs_[r];
-      const int from = std::max<int>(run.x, area.left - ox);
-      const int to = std::min<int>(run.x + run.length, area.right - ox);
+      const int from = std::max<int>(run.x, done);
+      const int to = std::min<int>(run.x + run.length, last);
       if (from >= to) continue;
       switch (mode) {
         case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
         case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
         default:
-          if (run.opaque && fade == 255)
+          if (run.opaque && fade == 255) {
             std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * 4);
-          else
-            mix_span(out + from, in + from, to - from, fade, over);
+            done = to;
+          } else {
+            const int end = std::min(from + (to - from + 3) / 4 * 4, last);
+            over_span(out + from, in + from, end - from, fade);
+            done = end;
+          }
           break;
       }
     }
@@ -250,16 +321,17 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
   const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
   const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  const auto tinted = [&](std::uint32_t p) {
+    return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+           ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+  };
   // The four samples around a point, mixed and then tinted and faded.
   const auto sample = [&](const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t tx,
                           std::uint32_t ty) -> std::uint32_t {
     const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
     if ((p00 | p10 | p01 | p11) == 0) return 0;
     std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
-    if (!untouched) {
-      p = (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
-          ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
-    }
+    if (!untouched) p = tinted(p);
     return p;
   };
   const auto frame_row = [&](int y) {
@@ -292,18 +364,45 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
       }
       columns.push_back(column);
     }
+    // Each frame row mixed across once for all the rows drawn from it: an
+    // enlarged picture takes every frame row for several rows in a row.
+    // The sums are those of `sample`, across first and then down.
+    struct Across {
+      int y = -1;
+      std::vector<std::uint32_t> pixels;
+    };
+    thread_local Across across[2];
+    across[0].y = across[1].y = -1;
+    const std::size_t count = static_cast<std::size_t>(std::max(0, inside_to - inside_from));
+    thread_local std::vector<std::uint32_t> down;
+    down.resize(count);
+    const auto mixed_across = [&](int y, int keep) -> const std::uint32_t* {
+      for (Across& kept : across)
+        if (kept.y == y) return kept.pixels.data();
+      Across& slot = across[across[0].y == keep ? 1 : 0];
+      slot.y = y;
+      slot.pixels.resize(count);
+      const std::uint32_t* row = frame_row(y);
+      for (std::size_t i = 0; i < count; ++i) {
+        const Column& column = columns[static_cast<std::size_t>(inside_from - first) + i];
+        slot.pixels[i] = lerp_packed(row[column.x0], row[column.x1], column.tx);
+      }
+      return slot.pixels.data();
+    };
     for (int ry = area.top; ry < area.bottom; ++ry) {
       const std::int32_t qy = fixed(source.yorigin + (ry + 0.5) * c * iy - 0.5);
       if (static_cast<std::uint32_t>(qy + 32768) >= span_y) continue;
       const std::int32_t cy = std::clamp(qy, 0, last_y);
       const int y0 = cy >> 16;
-      const std::uint32_t* row0 = frame_row(y0);
-      const std::uint32_t* row1 = frame_row(y0 + (y0 < source.height - 1));
+      const int y1 = y0 + (y0 < source.height - 1);
+      const std::uint32_t* top = mixed_across(y0, -1);
+      const std::uint32_t* bottom = mixed_across(y1, y0);
       const std::uint32_t ty = (cy >> 8) & 0xFF;
-      for (int rx = inside_from; rx < inside_to; ++rx) {
-        const Column& column = columns[static_cast<std::size_t>(rx - first)];
-        const std::uint32_t p = sample(row0, row1, column.x0, column.x1, column.tx, ty);
-        if ((p >> 24) != 0) put(rx, ry, p);
+      lerp_rows(top, bottom, ty, down.data(), count);
+      for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t p = down[i];
+        if (!untouched) p = tinted(p);
+        if ((p >> 24) != 0) put(inside_from + static_cast<int>(i), ry, p);
       }
     }
     return;
@@ -372,6 +471,115 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
         d = over(d, p);
       });
       break;
+  }
+}
+
+void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                    std::uint8_t a) {
+  const PixelRect area = intersect(rect, canvas.bounds());
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  // x / 255 rounded down, for x from 0 to 255 × 255.
+  const auto down255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  const std::uint32_t keep = 255u - a;
+  const std::uint32_t colour[4] = {down255(std::uint32_t{b} * a), down255(std::uint32_t{g} * a),
+                                   down255(std::uint32_t{r} * a), a};
+  const int width = area.right - area.left;
+  if (a == 255) {
+    // Nothing of what was there is kept: a plain fill.
+    const std::uint32_t pixel = 0xFF000000u | colour[2] << 16 | colour[1] << 8 | colour[0];
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill_n(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left, width, pixel);
+    return;
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]),
+                                        static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]));
+    const auto mix = [&](__m128i d) {
+      const __m128i m = _mm_mullo_epi16(d, keeps);
+      return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
+    };
+    for (; x + 4 <= width; x += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      for (int channel = 0; channel < 4; ++channel)
+        pixel |= (down255(((out[x] >> (8 * channel)) & 0xFF) * keep) + colour[channel]) << (8 * channel);
+      out[x] = pixel;
+    }
+  }
+}
+
+void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
+                      int height) {
+  const int box_w = box.right - box.left, box_h = box.bottom - box.top;
+  if (!pixels || width < 2 || height < 2 || box_w <= 0 || box_h <= 0) return;
+  const PixelRect area = intersect(box, canvas.bounds());
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  if (box_w == width && box_h == height) {
+    for (int y = area.top; y < area.bottom; ++y)
+      std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
+                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
+                  static_cast<std::size_t>(area.right - area.left) * 4);
+    return;
+  }
+  // Where an output pixel's centre falls between two picture pixels: the
+  // left (or upper) one and the weight of the other, in 1/256. Past the last
+  // centre the pair is the last two pixels, weighted wholly to the last.
+  const auto place = [](int out, int out_size, int size, int& first, std::uint32_t& weight) {
+    const double at = std::clamp((out + 0.5) * size / out_size - 0.5, 0.0, size - 1.0);
+    first = std::min(static_cast<int>(at), size - 2);
+    weight = static_cast<std::uint32_t>(std::lround((at - first) * 256));
+  };
+  struct Column {
+    int x0;
+    std::uint32_t tx;
+    // The weights of the pair in 16-bit lanes: four of 256 - tx, four of tx.
+    std::int16_t weights[8];
+  };
+  thread_local std::vector<Column> columns;
+  thread_local std::vector<std::uint32_t> down;
+  columns.resize(static_cast<std::size_t>(area.right - area.left));
+  for (int x = area.left; x < area.right; ++x) {
+    Column& column = columns[static_cast<std::size_t>(x - area.left)];
+    place(x - box.left, box_w, width, column.x0, column.tx);
+    for (int lane = 0; lane < 8; ++lane)
+      column.weights[lane] = static_cast<std::int16_t>(lane < 4 ? 256 - column.tx : column.tx);
+  }
+  down.resize(static_cast<std::size_t>(width) + 2);
+  for (int y = area.top; y < area.bottom; ++y) {
+    int y0 = 0;
+    std::uint32_t ty = 0;
+    place(y - box.top, box_h, height, y0, ty);
+    // Down first, the whole row, then across for each output pixel.
+    const std::uint32_t* upper = pixels + static_cast<std::size_t>(y0) * pitch;
+    lerp_rows(upper, upper + pitch, ty, down.data(), static_cast<std::size_t>(width));
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    for (; i < columns.size(); ++i) {
+      const Column& column = columns[i];
+      const __m128i pair = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down.data() + column.x0)), zero);
+      const __m128i weighted =
+          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(column.weights)));
+      const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+      out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero))) | 0xFF000000u;
+    }
+#endif
+    for (; i < columns.size(); ++i)
+      out[i] = lerp_packed(down[columns[i].x0], down[columns[i].x0 + 1], columns[i].tx) | 0xFF000000u;
   }
 }
 

@@ -104,6 +104,19 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
 // Empty when the result would be empty or unreasonably large.
 SpanImage transformed_image(const FrameSource& source, const Transform& how);
 
+// A rectangle of one colour (straight, opacity `a`) over the canvas, with
+// the sums of SDL's own blended fill: the colour premultiplied and every
+// product divided by 255 rounding down, so it leaves the very pixels the
+// shape renderer would.
+void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                    std::uint8_t a);
+
+// Copies an opaque picture (width × height, `pitch` pixels a row) into the
+// box of the canvas, scaled bilinearly to fill it (a straight copy when the
+// sizes agree); the picture's opacity is dropped.
+void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
+                      int height);
+
 // Composes a layer (straight pixels, as drawn) over a canvas region in place:
 // normal (source over at layer opacity × `alpha`), additive (colour added by
 // opacity × `alpha`) or multiply (colour times colour; opacity ignored, as
