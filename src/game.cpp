@@ -54,7 +54,29 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump_missions(dump);
   dump_notifications(dump);
   dump["frame"] = runtime.frame_number();
+  dump["instance_count"] = runtime.instances().size();
   dump["room"] = runtime.room();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
   return dump;
+}
+
+std::vector<platform::Box> drawn_controls(platform::Runtime& runtime) {
+  std::vector<platform::Box> boxes;
+  for (platform::Instance* instance : runtime.instances()) {
+    nlohmann::json fields = nlohmann::json::object();
+    instance->dump_state(fields);
+    // A controller lists its controls under "controls", at its top or one
+    // object down ("camp": {...}).
+    auto collect = [&boxes](const nlohmann::json& object) {
+      const auto found = object.find("controls");
+      if (found == object.end() || !found->is_object()) return;
+      for (const auto& box : *found)
+        if (box.is_array() && box.size() == 4)
+          boxes.push_back({box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()});
+    };
+    collect(fields);
+    for (const auto& value : fields)
+      if (value.is_object()) collect(value);
+  }
+  return boxes;
 }

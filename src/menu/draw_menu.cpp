@@ -144,6 +144,8 @@ void draw_menu::draw_back_control(bool backspace, bool scroll_aware) {
 
 void draw_menu::dump_state(nlohmann::json& out) const {
   out["menu_state"] = menu_state;
+  for (const drawn_control& control : controls_drawn_)
+    out["controls"][control.name] = {control.box.left, control.box.top, control.box.right, control.box.bottom};
   out["scrolling"] = scroll.scrolling;
   out["scrollable"] = scroll.scrollable;
   out["originy"] = scroll.originy;

@@ -3,9 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/bounded_file.h"
 #include "platform/browser.h"
 
 namespace platform {
@@ -18,11 +17,10 @@ Config Config::from_text(const std::string& text) {
 }
 
 Config Config::load(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return Config{};
-  std::stringstream contents;
-  contents << file.rdbuf();
-  return from_text(contents.str());
+  // A configuration is a page of addresses; anything longer is not ours.
+  const auto text = read_bounded(path, std::size_t{1} << 20);
+  if (!text || text->cut) return Config{};
+  return from_text(text->bytes);
 }
 
 std::string Config::url(const std::string& key) const {

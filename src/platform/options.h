@@ -24,6 +24,8 @@ struct Options {
   std::string dump;                        // --dump WHAT: print a table as JSON and exit
   std::string contact_sheet;               // --contact-sheet FILE.png: every picture, labelled, then exit
   std::string sound_sheet;                 // --sound-sheet DIR: every sound as a WAV, then exit
+  std::optional<std::uint64_t> random_input;  // --random-input SEED: random play (soak tests)
+  std::string record;                      // --record FILE: the input of the run, as a script
   bool help = false;
 };
 
