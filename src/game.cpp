@@ -8,7 +8,9 @@
 #include "results/draw_dead.h"
 #include "results/draw_report.h"
 #include "missions/missions_dump.h"
+#include "platform/notice_banner.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "run/carriers.h"
 #include "run/gameplay_room.h"
 
@@ -55,6 +57,7 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump_notifications(dump);
   dump["frame"] = runtime.frame_number();
   dump["instance_count"] = runtime.instances().size();
+  if (const platform::NoticeBanner* banner = platform::services().banner) dump["notices"] = banner->titles();
   dump["room"] = runtime.room();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
   return dump;
@@ -70,8 +73,9 @@ std::vector<platform::Box> drawn_controls(platform::Runtime& runtime) {
     auto collect = [&boxes](const nlohmann::json& object) {
       const auto found = object.find("controls");
       if (found == object.end() || !found->is_object()) return;
-      for (const auto& box : *found)
-        if (box.is_array() && box.size() == 4)
+      for (const auto& [name, box] : found->items())
+        // Quitting would only cut a soak run short.
+        if (name != "Quit" && box.is_array() && box.size() == 4)
           boxes.push_back({box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()});
     };
     collect(fields);

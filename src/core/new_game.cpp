@@ -43,7 +43,7 @@ void prepare_game() {
   // new game has them all written again at the next start.
   if (!interrupted) io_mark_reset();
   write_new_game();
-  if (!io_saves_pending()) io_reset_done();
+  io_reset_done();
 }
 
 void write_new_game() {

@@ -197,6 +197,8 @@ struct save_memory {
   // of the group writes the money along whenever it differs.
   bool money_known = false;
   double money_on_disk = 0;
+  // The reset mark goes once the pending saves hold (io_reset_done).
+  bool reset_done_when_saved = false;
 };
 
 save_memory& memory() {
@@ -219,6 +221,11 @@ void failed(const std::vector<std::size_t>& which, int error) {
 }
 
 // Writes one unit of files: every temporary, then every commit.
+void remove_reset_mark(platform::Storage& storage) {
+  storage.remove(reset_mark_file);
+  memory().reset_done_when_saved = false;
+}
+
 void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit) {
   std::vector<std::string> temporaries(unit.size());
   for (std::size_t at = 0; at < unit.size(); ++at) {
@@ -237,6 +244,7 @@ void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit
       failed({unit[at]}, storage.last_error());
     }
   }
+  if (memory().reset_done_when_saved && !any_pending()) remove_reset_mark(storage);
 }
 
 void save(std::size_t requested) {
@@ -259,7 +267,14 @@ void save(std::size_t requested) {
 
 bool io_saves_pending() { return any_pending(); }
 
+namespace {
+// A file whose save is pending is older than the game state: reading it
+// would bring back what the failed save was to replace.
+bool newer_in_memory(std::size_t file) { return memory().pending[file]; }
+}  // namespace
+
 void io_import_money() {
+  if (newer_in_memory(money)) return;
   global.money_player = std::clamp(read_file(money_file).next_number(), -money_limit, money_limit);
   memory().money_known = true;
   memory().money_on_disk = global.money_player;
@@ -268,6 +283,7 @@ void io_import_money() {
 void io_export_money() { save(money); }
 
 void io_import_player() {
+  if (newer_in_memory(player)) return;
   save_lines lines = read_file(player_file);
   global.durability_player = std::clamp(lines.next_whole(), 0, durability_limit);
   global.durability_player_max = std::clamp(lines.next_whole(), 0, durability_limit);
@@ -291,6 +307,7 @@ void io_import_player() {
 void io_export_player() { save(player); }
 
 void io_import_dogs() {
+  if (newer_in_memory(dogs)) return;
   save_lines lines = read_file(dogs_file);
   global.dog_lead_id = dog_or_empty(lines.next_whole());
   global.dog_lead_love = lines.next_number();
@@ -309,17 +326,22 @@ void io_import_dogs() {
 void io_export_dogs() { save(dogs); }
 
 void io_import_sleds() {
+  if (newer_in_memory(sleds)) return;
   save_lines lines = read_file(sleds_file);
   global.sledyard_size = read_list(lines, global.sledyard_array, sled_or_empty);
 }
 
 void io_export_sleds() { save(sleds); }
 
-void io_import_dev() { global.dev_mode = flag(read_file(dev_file).next_whole()); }
+void io_import_dev() {
+  if (newer_in_memory(dev)) return;
+  global.dev_mode = flag(read_file(dev_file).next_whole());
+}
 
 void io_export_dev() { save(dev); }
 
 void io_import_settings() {
+  if (newer_in_memory(settings)) return;
   save_lines lines = read_file(settings_file);
   global.volume_sfx = std::clamp(lines.next_whole(), 0, volume_max);
   global.volume_music = lines.next_number();
@@ -332,11 +354,15 @@ void io_import_settings() {
 
 void io_export_settings() { save(settings); }
 
-void io_import_launches() { global.launched = std::max(0, read_file(launches_file).next_whole()); }
+void io_import_launches() {
+  if (newer_in_memory(launches)) return;
+  global.launched = std::max(0, read_file(launches_file).next_whole());
+}
 
 void io_export_launches() { save(launches); }
 
 void io_import_redeemed() {
+  if (newer_in_memory(redeemed)) return;
   save_lines lines = read_file(redeemed_file);
   // Codes stay text: "007" must not turn into 7, or it would never match the
   // same code typed again.
@@ -376,5 +402,10 @@ void io_mark_reset() {
 }
 
 void io_reset_done() {
-  if (platform::Storage* storage = platform::services().storage) storage->remove(reset_mark_file);
+  platform::Storage* storage = platform::services().storage;
+  if (!storage) return;
+  if (any_pending())
+    memory().reset_done_when_saved = true;
+  else
+    remove_reset_mark(*storage);
 }

@@ -44,9 +44,10 @@ bool io_saves_pending();
 
 // Deletes every save file but settings.txt, so look, sound and controls
 // survive "Reset Player Data". A mark file (reset.txt) is written first and
-// stays until a new game has been written in full (io_reset_done), so a kill
-// part-way through is finished at the next start-up; when even the mark
-// cannot be written, nothing is deleted.
+// stays until a new game has been written in full (io_reset_done: at once,
+// or once the saves still pending hold), so a kill part-way through is
+// finished at the next start-up; when even the mark cannot be written,
+// nothing is deleted.
 void io_reset();
 bool io_reset_pending();
 void io_mark_reset();

@@ -80,7 +80,7 @@ void NoticeBanner::draw(Gfx& gfx) {
   // Slides in over 15 frames and out over the last 15.
   const int in = std::min(age_, 15), out = std::min(frames_shown - age_, 15);
   const double shown = std::min(in, out) / 15.0;
-  const double height = 2 * 14 + title_line * static_cast<double>(notice.title_lines.size()) +
+  const double height = 14 + 24 + title_line * static_cast<double>(notice.title_lines.size()) +
                         text_line * static_cast<double>(notice.text_lines.size()) + margin;
   const double top = -height + height * shown + margin;
   gfx.set_blend(Blend::normal);
