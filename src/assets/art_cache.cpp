@@ -333,8 +333,9 @@ void writer::add(std::uint32_t index, section_kind kind, const section_bytes& pa
   const section_head head{index, static_cast<std::uint32_t>(kind), bytes.size(),
                           section_checksum(index, kind, bytes)};
   static const std::uint8_t zeros[8] = {};
+  // An empty payload may have no data pointer at all, which fwrite must not see.
   ok_ = std::fwrite(&head, sizeof(head), 1, file_) == 1 &&
-        std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
+        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) &&
         std::fwrite(zeros, 1, padded(bytes.size()) - bytes.size(), file_) == padded(bytes.size()) - bytes.size();
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -28,11 +29,12 @@ std::optional<bounded_text> read_bounded(const std::string& path, std::size_t ma
   const int fd = open_regular_file(path);
   if (fd < 0) return std::nullopt;
   bounded_text text;
-  // One byte past the cap tells whether the file went on.
-  text.bytes.resize(max_bytes + 1);
+  // Room grows with what is read, never past one byte beyond the cap (which
+  // tells whether the file went on), whatever size the file claims.
   std::size_t have = 0;
   bool failed = false;
-  while (have < text.bytes.size()) {
+  while (have <= max_bytes) {
+    if (have == text.bytes.size()) text.bytes.resize(std::min(max_bytes + 1, std::max<std::size_t>(4096, have * 2)));
     const ssize_t got = ::read(fd, text.bytes.data() + have, text.bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) failed = true;
@@ -43,7 +45,6 @@ std::optional<bounded_text> read_bounded(const std::string& path, std::size_t ma
   if (failed) return std::nullopt;
   text.cut = have > max_bytes;
   text.bytes.resize(std::min(have, max_bytes));
-  text.bytes.shrink_to_fit();
   return text;
 }
 
