@@ -31,10 +31,11 @@ test-asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
 
 # Every reader of an outside file under libFuzzer, when clang is there;
-# FUZZ_SECONDS long, or FUZZ_RUNS inputs in each of FUZZ_JOBS processes.
+# FUZZ_SECONDS long, or FUZZ_RUNS inputs in each of FUZZ_JOBS processes
+# (0: one, in the foreground; more write build-fuzz/fuzz-N.log each).
 FUZZ_SECONDS ?= 120
 FUZZ_RUNS ?= -1
-FUZZ_JOBS ?= 1
+FUZZ_JOBS ?= 0
 fuzz: deps
 	@if ! command -v clang++ >/dev/null 2>&1; then echo "clang++ is not installed: the fuzz target is skipped"; exit 0; fi; \
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DKIVRA_FUZZ=ON && \

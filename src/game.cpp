@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <algorithm>
+
 #include "core/startup.h"
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
@@ -75,7 +77,8 @@ std::vector<platform::Box> drawn_controls(platform::Runtime& runtime) {
       if (found == object.end() || !found->is_object()) return;
       for (const auto& [name, box] : found->items())
         // Quitting would only cut a soak run short.
-        if (name != "Quit" && box.is_array() && box.size() == 4)
+        if (name != "Quit" && box.is_array() && box.size() == 4 &&
+            std::all_of(box.begin(), box.end(), [](const nlohmann::json& side) { return side.is_number(); }))
           boxes.push_back({box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()});
     };
     collect(fields);
