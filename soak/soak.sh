@@ -13,7 +13,6 @@ jobs=${3:-4}
 per_run=${4:-20000}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/kivra-soak-XXXXXX")
-runs=$(( (total + per_run - 1) / per_run ))
 
 export KIVRA="$kivra" ROOT="$root" PER_RUN="$per_run"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=23"
@@ -48,8 +47,16 @@ one_run() {
 }
 export -f one_run
 
-seq 0 $(( runs - 1 )) | xargs -P "$jobs" -I{} bash -c 'one_run {}' > "$root/results.txt"
-frames=$(awk '$1 == "frames" { sum += $2 } END { print sum + 0 }' "$root/results.txt")
+# Batches of JOBS runs until the frames are reached: a run can end early
+# (the game quits or restarts itself), and only frames that ran count.
+runs=0 frames=0
+touch "$root/results.txt"
+while [ "$frames" -lt "$total" ]; do
+  seq "$runs" $(( runs + jobs - 1 )) | xargs -P "$jobs" -I{} bash -c 'one_run {}' >> "$root/results.txt"
+  runs=$(( runs + jobs ))
+  frames=$(awk '$1 == "frames" { sum += $2 } END { print sum + 0 }' "$root/results.txt")
+  if grep -q '^FAIL' "$root/results.txt"; then break; fi
+done
 failures=$(grep -c '^FAIL' "$root/results.txt")
 grep '^FAIL' "$root/results.txt"
 echo "soak: $frames frames in $runs runs, $failures failed"
