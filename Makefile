@@ -5,6 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web
+.PHONY: soak crashtest
 
 deps:
 	@./scripts/deps.sh
@@ -31,15 +32,37 @@ bench: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKIVRA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
 
-# The save-file readers under libFuzzer, when clang is there; FUZZ_SECONDS long.
+# Every reader of an outside file under libFuzzer, when clang is there;
+# FUZZ_SECONDS long, or FUZZ_RUNS inputs in each of FUZZ_JOBS processes
+# (0: one, in the foreground; more write build-fuzz/fuzz-N.log each).
 FUZZ_SECONDS ?= 120
+FUZZ_RUNS ?= -1
+FUZZ_JOBS ?= 0
 fuzz: deps
 	@if ! command -v clang++ >/dev/null 2>&1; then echo "clang++ is not installed: the fuzz target is skipped"; exit 0; fi; \
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DKIVRA_FUZZ=ON && \
-	cmake --build build-fuzz -j $(JOBS) --target save_readers_fuzz && \
-	mkdir -p build-fuzz/corpus && TMPDIR=/dev/shm ./build-fuzz/save_readers_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) --target file_readers_fuzz && \
+	mkdir -p build-fuzz/corpus && cd build-fuzz && ./file_readers_fuzz -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
+	  -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) corpus
+
+# Random play under ASan and UBSan for SOAK_FRAMES frames in SOAK_JOBS runs
+# at a time; a failing run prints the script that replays it.
+SOAK_FRAMES ?= 100000
+SOAK_JOBS ?= 4
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKIVRA_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target kivra
+	./soak/soak.sh $(ASAN_BUILD)/kivra $(SOAK_FRAMES) $(SOAK_JOBS)
+
+# Kill -9 at random moments of play and of a reset, CRASH_KILLS times,
+# checking every save file and a clean restart after each.
+CRASH_KILLS ?= 100
+CRASH_JOBS ?= 3
+crashtest: build
+	cmake --build $(BUILD) -j $(JOBS) --target kivra_crashtest
+	./$(BUILD)/kivra_crashtest $(BUILD)/kivra $(CRASH_KILLS) $(CRASH_JOBS)
 
 # The game as a web page (WebAssembly): scripts/web_deps.sh installs Emscripten
 # and Chromium, scripts/web_libs.sh builds the libraries once into

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <algorithm>
+
 #include "core/startup.h"
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
@@ -11,6 +13,7 @@
 #include "missions/missions_dump.h"
 #include "platform/audio.h"
 #include "platform/config.h"
+#include "platform/notice_banner.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "run/carriers.h"
@@ -59,6 +62,8 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump_missions(dump);
   dump_notifications(dump);
   dump["frame"] = runtime.frame_number();
+  dump["instance_count"] = runtime.instances().size();
+  if (const platform::NoticeBanner* banner = platform::services().banner) dump["notices"] = banner->titles();
   dump["room"] = runtime.room();
   dump["focused"] = runtime.has_focus();
   const platform::Audio* audio = platform::services().audio;
@@ -67,4 +72,27 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump["config_file"] = config ? config->source() : std::string();
   for (platform::Instance* instance : runtime.instances()) instance->dump_state(dump);
   return dump;
+}
+
+std::vector<platform::Box> drawn_controls(platform::Runtime& runtime) {
+  std::vector<platform::Box> boxes;
+  for (platform::Instance* instance : runtime.instances()) {
+    nlohmann::json fields = nlohmann::json::object();
+    instance->dump_state(fields);
+    // A controller lists its controls under "controls", at its top or one
+    // object down ("camp": {...}).
+    auto collect = [&boxes](const nlohmann::json& object) {
+      const auto found = object.find("controls");
+      if (found == object.end() || !found->is_object()) return;
+      for (const auto& [name, box] : found->items())
+        // Quitting would only cut a soak run short.
+        if (name != "Quit" && box.is_array() && box.size() == 4 &&
+            std::all_of(box.begin(), box.end(), [](const nlohmann::json& side) { return side.is_number(); }))
+          boxes.push_back({box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()});
+    };
+    collect(fields);
+    for (const auto& value : fields)
+      if (value.is_object()) collect(value);
+  }
+  return boxes;
 }

@@ -14,9 +14,11 @@
 #include "assets/icon_art.h"
 #include "assets/registry.h"
 #include "catalogue/catalogue_dump.h"
+#include "core/state_dump.h"
 #include "game.h"
 #include "menu/reward_codes.h"
 #include "platform/audio.h"
+#include "platform/bounded_file.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/config.h"
@@ -28,6 +30,7 @@
 #include "platform/notifications.h"
 #include "platform/options.h"
 #include "platform/png_file.h"
+#include "platform/random_input.h"
 #include "platform/rng.h"
 #include "platform/runtime.h"
 #include "platform/cache_dir.h"
@@ -39,6 +42,8 @@
 namespace {
 
 using namespace platform;
+
+constexpr std::size_t script_bytes_max = std::size_t{64} << 20;
 
 std::string default_data_dir() {
   char* pref = SDL_GetPrefPath("kivra", "kivra");
@@ -62,7 +67,23 @@ void print_wall_clock_ns() {
   std::fflush(stdout);
 }
 
-std::string state_dump_text(Runtime& runtime) { return game_state_dump(runtime).dump(2) + "\n"; }
+// One frame of random play, fed through the script reader as a replay of
+// the record would be, and written to the record before it acts, so a run
+// that dies still leaves the lines that led there.
+void play_randomly(RandomInput& player, std::int64_t frame, Runtime& runtime, Input& input, std::ofstream& record) {
+  const auto lines = player.frame(frame, player.choosing(frame) ? drawn_controls(runtime) : std::vector<Box>{});
+  if (lines.empty()) return;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  if (record.is_open()) {
+    record << text;
+    record.flush();
+  }
+  ScriptError error;
+  Script::parse(text, &error).apply_input(frame, input);
+}
+
+std::string state_dump_text(Runtime& runtime) { return ::state_dump_text(game_state_dump(runtime)); }
 
 int run(const Options& options) {
   const bool headless = options.headless;
@@ -71,15 +92,16 @@ int run(const Options& options) {
 
   Script script;
   if (!options.script.empty()) {
-    std::ifstream file(options.script, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "kivra: cannot read the script %s\n", options.script.c_str());
+    // A regular file only, and not past the cap: a script is typed or made
+    // by a tool, never this long.
+    const auto text = read_bounded(options.script, script_bytes_max);
+    if (!text || text->cut) {
+      std::fprintf(stderr, "kivra: cannot read the script %s (a regular file up to %zu MB)\n", options.script.c_str(),
+                   script_bytes_max >> 20);
       return 2;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     ScriptError error;
-    script = Script::parse(text.str(), &error);
+    script = Script::parse(text->bytes, &error);
     if (error.line) {
       std::fprintf(stderr, "kivra: %s line %d: %s\n", options.script.c_str(), error.line, error.message.c_str());
       return 2;
@@ -135,9 +157,18 @@ int run(const Options& options) {
   NoticeBanner banner;
 
   Services& table = services();
-  table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config};
+  table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config,
+                   &banner};
   const std::string cache_dir = options.cache_dir.empty() ? user_cache_dir("kivra") : options.cache_dir;
   assets::load(gfx, *audio, assets::art_cache_in(make_folder(cache_dir) ? cache_dir : std::string()));
+
+  std::unique_ptr<RandomInput> random_input;
+  if (options.random_input) random_input = std::make_unique<RandomInput>(*options.random_input);
+  std::ofstream record;
+  if (!options.record.empty()) {
+    record.open(options.record, std::ios::binary | std::ios::trunc);
+    if (!record) std::fprintf(stderr, "kivra: cannot write the record %s\n", options.record.c_str());
+  }
 
   GameStart start;
   start.room = options.room;
@@ -179,6 +210,7 @@ int run(const Options& options) {
     input.begin_frame();
     if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
     script.apply_input(tick, input);
+    if (random_input) play_randomly(*random_input, tick, runtime, input, record);
     if (const auto focus = script.focus_change(tick)) runtime.set_focus(*focus);
     if (gamepads) {
       script.apply_pad(tick, *gamepads);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <ranges>
+#include <unistd.h>
 
 #include "assets/art_cache.h"
 #include "assets/picture.h"
@@ -169,6 +170,43 @@ TEST_F(AssetsCache, CutShortEmptyOrForeignFilesAreRebuilt) {
     EXPECT_EQ(what_is_loaded(), made) << d.what;
     EXPECT_EQ(load(place_).sections_cached, static_cast<int>(section_count())) << d.what << ": mended";
   }
+}
+
+TEST_F(AssetsCache, EmptySectionsReadBackAndStaleTemporariesGo) {
+  {
+    cache::writer out(place_.file, place_.key);
+    out.add(0, cache::section_kind::pictures, cache::section_bytes{});
+    cache::section_bytes one;
+    assets::picture dot;
+    dot.role = "dot";
+    dot.width = dot.height = 1;
+    dot.pixels = {7};
+    one.add(dot);
+    out.add(1, cache::section_kind::pictures, one);
+    ASSERT_TRUE(out.commit());
+  }
+  cache::reader in(place_.file, place_.key);
+  cache::section_bytes payload;
+  std::uint32_t index = 9;
+  cache::section_kind kind{};
+  ASSERT_TRUE(in.next(index, kind, payload));
+  EXPECT_EQ(index, 0u);
+  EXPECT_TRUE(payload.bytes().empty());
+  ASSERT_TRUE(cache::read_pictures(payload));
+  EXPECT_TRUE(cache::read_pictures(payload)->empty());
+  ASSERT_TRUE(in.next(index, kind, payload));
+  EXPECT_EQ(index, 1u);
+
+  // What writers killed before their commit left: a process that is gone
+  // (no process has a number that large) and one still at work (the one
+  // that started the tests).
+  const std::string gone = place_.file + ".new2147480000", mine = place_.file + ".new" + std::to_string(::getppid());
+  const std::string unrelated = (dir_ / "art-cache.bin.old").string();
+  for (const std::string& path : {gone, mine, unrelated}) std::ofstream(path) << "half a cache";
+  load(place_);
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_TRUE(std::filesystem::exists(mine));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
 }
 
 TEST_F(AssetsCache, NoFileOrNoKeyKeepsNoCache) {

@@ -144,7 +144,10 @@ TEST_F(CoreSaveFiles, PlayerRecordClampsAndRecomputedCapacity) {
       {"negative sled", "0\n0\n0\n0\n0\n0\n0\n2\n0\n-3\n0\n0\n0\n", 0, 0, 70, 2, 1},
       {"file cut short after line 3", "3\n4\n5", 3, 5, 65, 1, 1},
       {"empty file", "", 0, 0, 65, 1, 1},
-      {"huge level", "0\n0\n0\n0\n0\n0\n0\n2147483647\n0\n1\n0\n0\n0\n", 0, 0, 2147483647, 2147483647, 1},
+      // The licence has six levels: anything above is the top one, so no
+      // price worked out from the level can overflow.
+      {"level 7", "0\n0\n0\n0\n0\n0\n0\n7\n0\n1\n0\n0\n0\n", 0, 0, 90, 6, 1},
+      {"huge level", "0\n0\n0\n0\n0\n0\n0\n2147483647\n0\n1\n0\n0\n0\n", 0, 0, 90, 6, 1},
   };
   for (const player_case& c : cases) {
     load("item2.txt", c.contents, io_import_player);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/draw_camp.h"
 #include "core/catalogue_ids.h"
 #include "core/game_state.h"
 #include "core/save_files.h"
@@ -244,6 +245,68 @@ TEST_F(CoreSaveHostile, RedeemedCodesKeepOddLinesAsText) {
   EXPECT_EQ(global.redeemed_array[2], binary);
   EXPECT_EQ(global.redeemed_array[3], " 12 ");
   EXPECT_EQ(global.redeemed_array[4].size(), 5000u);
+}
+
+}  // namespace
+
+namespace {
+
+// One line of a file set to a value, and what the game holds after reading.
+struct clamp_case {
+  const char* file;
+  int line;  // 1-based
+  const char* value;
+  double expected;
+  double (*read)();
+};
+
+std::string file_with(int lines, int line, const char* value) {
+  std::string contents;
+  for (int at = 1; at <= lines; ++at) contents += (at == line ? std::string(value) : std::string("1")) + "\n";
+  return contents;
+}
+
+TEST_F(CoreSaveHostile, EveryValueIsClampedToWhatTheGameCanUse) {
+  const clamp_case cases[] = {
+      {"item1.txt", 1, "1e13", 1e12, [] { return global.money_player; }},
+      {"item1.txt", 1, "-1e13", -1e12, [] { return global.money_player; }},
+      {"item2.txt", 1, "-1", 0, [] { return double(global.durability_player); }},
+      {"item2.txt", 1, "16", 15, [] { return double(global.durability_player); }},
+      {"item2.txt", 2, "2147483647", 15, [] { return double(global.durability_player_max); }},
+      {"item2.txt", 3, "2147483647", 1000000, [] { return double(global.food_player); }},
+      {"item2.txt", 5, "-5", 0, [] { return double(global.lastfeed_player); }},
+      {"item2.txt", 6, "9e15", 253402300799, [] { return double(global.nextfeed_player); }},
+      {"item2.txt", 7, "2", 1, [] { return double(global.raced_player); }},
+      {"item2.txt", 8, "0", 1, [] { return double(global.level_player); }},
+      {"item2.txt", 8, "7", 6, [] { return double(global.level_player); }},
+      {"item2.txt", 8, "2147483647", 90, [] { return double(global.food_player_max); }},
+      {"item2.txt", 9, "-1", 0, [] { return double(global.race_placed); }},
+      {"item2.txt", 11, "-3", 0, [] { return global.lastdrop_km; }},
+      {"item2.txt", 11, "1e300", 1e9, [] { return global.lastdrop_km; }},
+      {"item2.txt", 12, "-2", 0, [] { return double(global.repairkits_player); }},
+      {"item2.txt", 12, "2147483647", 1000000, [] { return double(global.repairkits_player); }},
+      {"item2.txt", 13, "9", 1, [] { return double(global.tutorial_done); }},
+      {"item5.txt", 1, "2", 1, [] { return double(global.dev_mode); }},
+      {"settings.txt", 1, "11", 10, [] { return double(global.volume_sfx); }},
+      {"settings.txt", 1, "-1", 0, [] { return double(global.volume_sfx); }},
+      {"settings.txt", 3, "2", 1, [] { return double(global.control_style); }},
+      {"settings.txt", 5, "-4", 0, [] { return double(global.notification_disabled); }},
+      {"settings.txt", 6, "3", 1, [] { return double(global.camp_new); }},
+      {"settings.txt", 7, "4", 3, [] { return double(global.player_gender); }},
+      {"settings.txt", 7, "-1", 0, [] { return double(global.player_gender); }},
+      {"launched.txt", 1, "-5", 0, [] { return double(global.launched); }},
+  };
+  for (const clamp_case& c : cases) {
+    files.put(c.file, file_with(13, c.line, c.value));
+    reset_game_state();
+    test_support::import_every_save_file();
+    EXPECT_DOUBLE_EQ(c.read(), c.expected) << c.file << " line " << c.line << " = " << c.value;
+    files.storage().remove(c.file);
+  }
+  // The camp's licence price worked out from the top level read back.
+  files.put("item2.txt", file_with(13, 8, "2147483647"));
+  io_import_player();
+  EXPECT_EQ(upgrade_cost(global.level_player), 84000);
 }
 
 }  // namespace

@@ -73,4 +73,13 @@ TEST_F(CoreStateDump, ValuesFollowTheState) {
   EXPECT_EQ(dump["hud_draw_prompt_sub"], "Talk");
 }
 
+TEST_F(CoreStateDump, BytesThatAreNotUtf8ComeOutAsReplacementCharacters) {
+  // A reward code read from a damaged rd.txt.
+  global.redeemed_array = {"12", std::string("7\xff\xfe", 3), "\xC3"};
+  const std::string text = state_dump_text(dump_game_state());
+  EXPECT_NE(text.find("\"7\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos);
+  EXPECT_NE(text.find("\"12\""), std::string::npos);
+  EXPECT_TRUE(nlohmann::json::parse(text, nullptr, false).is_object());
+}
+
 }  // namespace

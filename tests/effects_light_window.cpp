@@ -15,12 +15,35 @@
 #include "platform/rng.h"
 #include "platform/window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Allocations made while one of these lives are not reported as leaks.
+struct leaks_not_ours {
+#if defined(__SANITIZE_ADDRESS__)
+  leaks_not_ours() { __lsan_disable(); }
+  ~leaks_not_ours() { __lsan_enable(); }
+#else
+  leaks_not_ours() = default;
+#endif
+  leaks_not_ours(const leaks_not_ours&) = delete;
+  leaks_not_ours& operator=(const leaks_not_ours&) = delete;
+};
 
 using namespace effects_light_support;
 
 class EffectsLightWindowTest : public ::testing::Test {
  protected:
+  // The GL driver behind the offscreen window keeps a few hundred bytes of
+  // its set-up, partly made at the first frames, in a library it unloads
+  // again, where the leak checker can no longer tell them from a leak of
+  // ours: while a window test runs, leaks are not counted (the same drawing
+  // is checked for leaks in the headless tests).
+  leaks_not_ours window_driver_;
+
   void SetUp() override {
     if (const char* driver = ::getenv("SDL_VIDEODRIVER")) previous_driver_ = driver;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);

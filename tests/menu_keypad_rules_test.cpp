@@ -88,10 +88,16 @@ TEST_F(KeypadRules, EveryRowGrantsItsRewardOnceWithItsMessageAndItsFiles) {
   for (const reward_case& row : cases) {
     SCOPED_TRACE(row.code);
     reset_game_state();
-    for (const std::string& name : reward_files) files.storage().remove(name);
     global.money_player = 1000;
     global.food_player = 10;
     global.food_player_max = 65;
+    // Saved as they stand, then gone: the files the reward writes are the
+    // ones that appear. (A save writes its group's members that changed.)
+    io_export_money();
+    io_export_player();
+    io_export_dogs();
+    io_export_sleds();
+    for (const std::string& name : reward_files) files.storage().remove(name);
 
     EXPECT_TRUE(submit(row.code));
     EXPECT_EQ(response, row.message);

@@ -99,6 +99,13 @@ TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
       {"0 pad button Z\n", 1},
       {"0 pad stick 2 0\n", 1},
       {"0 pad connect now\n", 1},
+      // Frames past a year of play would overflow a hold's or a key's
+      // release frame.
+      {"9223372036854775807 key Left\n", 1},
+      {"9223372036854775807 hold 1 2 9223372036854775807\n", 1},
+      {"0 hold 1 2 9223372036854775807\n", 1},
+      {"1892160001 release\n", 1},
+      {"0 tap 1 2\n99999999999999999999 quit\n", 2},
   };
   for (const auto& c : cases) {
     ScriptError error;
@@ -107,6 +114,13 @@ TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
     EXPECT_FALSE(error.message.empty());
     EXPECT_TRUE(script.empty());
   }
+}
+
+TEST(PlatformScript, TheLastFrameOfAYearStillParses) {
+  ScriptError error;
+  const Script script = Script::parse("1892160000 hold 1 2 1892160000\n1892160000 key Left\n", &error);
+  EXPECT_EQ(error.line, 0) << error.message;
+  EXPECT_EQ(script.last_frame(), 2 * Script::frame_max);
 }
 
 TEST(PlatformOptions, CommandLine) {

@@ -53,10 +53,10 @@ TEST(PlatformStorage, LinesAndNamesOutsideTheWorkingDirectory) {
   temporary_storage files;
   Storage& storage = files.storage();
   ASSERT_TRUE(storage.write("list.txt", "1\r\n2\n\n3"));
-  EXPECT_EQ(storage.read_lines("list.txt"), (std::vector<std::string>{"1", "2", "", "3"}));
+  EXPECT_EQ(storage.read_lines("list.txt", 100), (std::vector<std::string>{"1", "2", "", "3"}));
   ASSERT_TRUE(storage.write("list.txt", "1\n"));
-  EXPECT_EQ(storage.read_lines("list.txt"), (std::vector<std::string>{"1"}));
-  EXPECT_TRUE(storage.read_lines("missing.txt").empty());
+  EXPECT_EQ(storage.read_lines("list.txt", 100), (std::vector<std::string>{"1"}));
+  EXPECT_TRUE(storage.read_lines("missing.txt", 100).empty());
   for (const char* name : {"../escape.txt", "a/b.txt", "", "..", "/etc/passwd"}) {
     EXPECT_FALSE(storage.write(name, "x")) << name;
     EXPECT_FALSE(storage.read(name).has_value()) << name;

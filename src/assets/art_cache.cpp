@@ -1,11 +1,17 @@
 #include "assets/art_cache.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/bounded_file.h"
 
 #if defined(__linux__)
 #include <elf.h>
 #include <link.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -144,12 +150,13 @@ std::uint64_t checksum(std::span<const std::uint8_t> bytes) {
       lane[i] ^= lane[i] >> 29;
     }
   std::uint8_t tail[32] = {};
-  std::memcpy(tail, p, n);
+  if (n > 0) std::memcpy(tail, p, n);  // an empty span may have no data at all
   for (int i = 0; i < 4; ++i) lane[i] = avalanche((lane[i] ^ load64(tail + i * 8)) * k);
   return avalanche(lane[0] + 3 * lane[1] + 5 * lane[2] + 7 * lane[3] + bytes.size());
 }
 
 void section_bytes::put(const void* data, std::size_t size) {
+  if (size == 0) return;  // an empty role or picture may come with no pointer
   const std::size_t at = size_;
   size_ += padded(size);
   words_.resize(size_ / 8, 0);
@@ -241,8 +248,25 @@ std::optional<std::vector<sound_view>> read_sounds(const section_bytes& payload)
 
 reader::reader(const std::string& path, std::string_view key) {
   if (path.empty() || key.empty() || key.size() > max_key) return;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) return;
+  // Only a regular file: a FIFO or a device in the cache's place would
+  // block the start-up or never end.
+  const int fd = platform::open_regular_file(path);
+  if (fd < 0) return;
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
+    return;
+  }
+  check_header(key);
+}
+
+reader::reader(std::span<const std::uint8_t> bytes, std::string_view key) {
+  if (bytes.empty() || key.empty() || key.size() > max_key) return;
+  file_ = ::fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb");
+  if (file_) check_header(key);
+}
+
+void reader::check_header(std::string_view key) {
   if (std::fseek(file_, 0, SEEK_END) == 0) left_ = std::ftell(file_);
   std::rewind(file_);
   std::uint64_t file_magic = 0;
@@ -273,7 +297,7 @@ bool reader::next(std::uint32_t& index, section_kind& kind, section_bytes& paylo
     if (head.size > max_payload || padded(head.size) > static_cast<std::uint64_t>(std::max(0L, left_))) break;
     left_ -= static_cast<long>(padded(head.size));
     std::uint8_t* bytes = payload.resize(head.size);
-    if (std::fread(bytes, 1, padded(head.size), file_) != padded(head.size)) break;
+    if (head.size > 0 && std::fread(bytes, 1, padded(head.size), file_) != padded(head.size)) break;
     if (section_checksum(head.index, static_cast<section_kind>(head.kind), payload.bytes()) != head.checksum) continue;
     index = head.index;
     kind = static_cast<section_kind>(head.kind);
@@ -312,8 +336,9 @@ void writer::add(std::uint32_t index, section_kind kind, const section_bytes& pa
   const section_head head{index, static_cast<std::uint32_t>(kind), bytes.size(),
                           section_checksum(index, kind, bytes)};
   static const std::uint8_t zeros[8] = {};
+  // An empty payload may have no data pointer at all, which fwrite must not see.
   ok_ = std::fwrite(&head, sizeof(head), 1, file_) == 1 &&
-        std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
+        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) &&
         std::fwrite(zeros, 1, padded(bytes.size()) - bytes.size(), file_) == padded(bytes.size()) - bytes.size();
 }
 
@@ -325,6 +350,30 @@ bool writer::commit() {
   if (written && std::rename(temporary_.c_str(), path_.c_str()) == 0) return true;
   std::remove(temporary_.c_str());
   return false;
+}
+
+void remove_stale_temporaries(const std::string& path) {
+  if (path.empty()) return;
+  const std::filesystem::path file(path);
+  const std::string prefix = file.filename().string() + ".new";
+  std::error_code error;
+  std::filesystem::directory_iterator entries(file.parent_path().empty() ? "." : file.parent_path(), error);
+  if (error) return;
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+#if defined(__linux__)
+    // The writer names its file by its process id; a file of a process that
+    // still runs (another copy of the game) is left to it.
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    int pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    const bool numbered = ec == std::errc{} && end == digits.data() + digits.size() && pid > 0;
+    if (numbered && pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+    if (numbered && pid == getpid()) continue;
+#endif
+    std::filesystem::remove(entry.path(), error);
+  }
 }
 
 }  // namespace assets::cache

@@ -81,6 +81,9 @@ std::optional<std::vector<sound_view>> read_sounds(const section_bytes& payload)
 class reader {
  public:
   reader(const std::string& path, std::string_view key);
+  // The same over bytes in memory (the fuzzer's way in); they must outlive
+  // the reader.
+  reader(std::span<const std::uint8_t> bytes, std::string_view key);
   ~reader();
   reader(const reader&) = delete;
   reader& operator=(const reader&) = delete;
@@ -91,9 +94,15 @@ class reader {
   bool next(std::uint32_t& index, section_kind& kind, section_bytes& payload);
 
  private:
+  void check_header(std::string_view key);
   std::FILE* file_ = nullptr;
   long left_ = 0;  // bytes of the file not yet read
 };
+
+// Removes the temporary files (`path`.new<pid>) that a writer killed before
+// its commit left beside the cache file; those of a process still running
+// stay.
+void remove_stale_temporaries(const std::string& path);
 
 // Writes a new cache file beside the old one and puts it in place at
 // `commit`; dropped without a commit, it leaves the old file as it was.

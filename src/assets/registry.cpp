@@ -265,6 +265,8 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   // its checksum holds, so only a section's bytes at a time are in memory
   // (and the sounds, which the audio thread soon lets go).
   auto start = std::chrono::steady_clock::now();
+  // What a writer killed mid-write left behind (one of ours is 13 MB).
+  if (!place.key.empty()) cache::remove_stale_temporaries(place.file);
   {
     cache::reader in(place.file, place.key);
     cache::section_bytes payload;

@@ -45,6 +45,20 @@ bool new_game_needed() {
   return true;
 }
 
+void prepare_game() {
+  if (!platform::services().storage) return;
+  const bool interrupted = io_reset_pending();
+  // A reset that a kill cut short is finished first: the rest of the old
+  // files go, then the new game is written as after any reset.
+  if (interrupted) io_reset();
+  if (!interrupted && !new_game_needed()) return;
+  // A first launch is marked too, so a kill between the four files of the
+  // new game has them all written again at the next start.
+  if (!interrupted) io_mark_reset();
+  write_new_game();
+  io_reset_done();
+}
+
 void write_new_game() {
   // Every value of the four files starts from its first-launch value, not
   // from whatever a reset left in memory.

@@ -1,6 +1,8 @@
 #include "core/save_files.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/save_lines.h"
+#include "core/save_notice.h"
 #include "platform/services.h"
 #include "platform/storage.h"
 
@@ -24,14 +27,23 @@ constexpr std::string_view dev_file = "item5.txt";
 constexpr std::string_view settings_file = "settings.txt";
 constexpr std::string_view launches_file = "launched.txt";
 constexpr std::string_view redeemed_file = "rd.txt";
+// Present only while a reset is under way (see io_reset).
+constexpr std::string_view reset_mark_file = "reset.txt";
+
+// The ranges the game can use; a hand-edited file outside them would
+// overflow a price, a counter or the clock text.
+constexpr double money_limit = 1e12;           // dollars, either side of 0
+constexpr int durability_limit = 15;           // the team stat's maximum
+constexpr int count_limit = 1000000;           // food, repair kits, races
+constexpr std::int64_t clock_limit = 253402300799;  // 9999-12-31 23:59:59 in seconds
+constexpr double distance_limit = 1e9;         // kilometres
+constexpr int level_min = 1, level_max = 6;
+constexpr int volume_max = 10;
+constexpr int look_max = 3;
 
 save_lines read_file(std::string_view name) {
   platform::Storage* storage = platform::services().storage;
-  return save_lines(storage ? storage->read_lines(name) : std::vector<std::string>{});
-}
-
-void write_file(std::string_view name, const std::string& contents) {
-  if (platform::Storage* storage = platform::services().storage) storage->write(name, contents);
+  return save_lines(storage ? storage->read_lines(name, file_lines_max) : std::vector<std::string>{});
 }
 
 // One value and its line break. Whole values come out without a decimal
@@ -43,6 +55,7 @@ void add_line(std::string& contents, double value) {
 
 int dog_or_empty(int id) { return dog_id_valid(id) ? id : 0; }
 int sled_or_empty(int id) { return sled_id_valid(id) ? id : 0; }
+int flag(int value) { return std::clamp(value, 0, 1); }
 
 // The rest of the file as a list of whole numbers, one entry each, over the
 // front of `list` (which grows as needed; places past the count keep what
@@ -61,37 +74,11 @@ int read_list(save_lines& lines, std::vector<Entry>& list, Make make) {
   return count;
 }
 
-}  // namespace
+// ---- What each file holds, made from the game state ----
 
-void io_import_money() { global.money_player = read_file(money_file).next_number(); }
+std::string money_contents() { return number_text(global.money_player); }
 
-void io_export_money() { write_file(money_file, number_text(global.money_player)); }
-
-void io_import_player() {
-  save_lines lines = read_file(player_file);
-  global.durability_player = std::max(0, lines.next_whole());
-  global.durability_player_max = lines.next_whole();
-  global.food_player = std::max(0, lines.next_whole());
-  lines.next_text();  // the capacity follows from the level below
-  global.lastfeed_player = lines.next_seconds();
-  global.nextfeed_player = lines.next_seconds();
-  global.raced_player = lines.next_whole();
-  global.level_player = std::max(1, lines.next_whole());
-  global.race_placed = lines.next_whole();
-  const int sled = lines.next_whole();
-  // Sled 0 is "None": a player always has a sled, so it and any sled without
-  // a catalogue row become the Basic Sled.
-  global.sled_player = (sled == 0 || !sled_id_valid(sled)) ? 1 : sled;
-  global.lastdrop_km = lines.next_number();
-  global.repairkits_player = lines.next_whole();
-  global.tutorial_done = lines.next_whole();
-  // Worked out wide: a hand-edited level near the top of an int would
-  // overflow it.
-  const long long capacity = 60 + 5 * static_cast<long long>(global.level_player);
-  global.food_player_max = static_cast<int>(std::min<long long>(capacity, std::numeric_limits<int>::max()));
-}
-
-void io_export_player() {
+std::string player_contents() {
   std::string contents;
   add_line(contents, global.durability_player);
   add_line(contents, global.durability_player_max);
@@ -106,26 +93,10 @@ void io_export_player() {
   add_line(contents, global.lastdrop_km);
   add_line(contents, global.repairkits_player);
   add_line(contents, global.tutorial_done);
-  write_file(player_file, contents);
+  return contents;
 }
 
-void io_import_dogs() {
-  save_lines lines = read_file(dogs_file);
-  global.dog_lead_id = dog_or_empty(lines.next_whole());
-  global.dog_lead_love = lines.next_number();
-  global.dog_swing1_id = dog_or_empty(lines.next_whole());
-  global.dog_swing1_love = lines.next_number();
-  global.dog_swing2_id = dog_or_empty(lines.next_whole());
-  global.dog_swing2_love = lines.next_number();
-  global.dog_wheel1_id = dog_or_empty(lines.next_whole());
-  global.dog_wheel1_love = lines.next_number();
-  global.dog_wheel2_id = dog_or_empty(lines.next_whole());
-  global.dog_wheel2_love = lines.next_number();
-  global.dogyard_size = read_list(lines, global.dogyard_array,
-                                  [](int id) { return dogyard_entry{dog_or_empty(id), 0}; });
-}
-
-void io_export_dogs() {
+std::string dogs_contents() {
   std::string contents;
   add_line(contents, global.dog_lead_id);
   add_line(contents, global.dog_lead_love);
@@ -143,44 +114,26 @@ void io_export_dogs() {
   for (std::size_t place = 0; place < size; ++place) {
     if (global.dogyard_array[place].dog_id != 0) add_line(contents, global.dogyard_array[place].dog_id);
   }
-  write_file(dogs_file, contents);
+  return contents;
 }
 
-void io_import_sleds() {
-  save_lines lines = read_file(sleds_file);
-  global.sledyard_size = read_list(lines, global.sledyard_array, sled_or_empty);
-}
-
-void io_export_sleds() {
+std::string sleds_contents() {
   std::string contents;
   const std::size_t size = std::min(static_cast<std::size_t>(std::max(0, global.sledyard_size)),
                                     global.sledyard_array.size());
   for (std::size_t place = 0; place < size; ++place) {
     if (global.sledyard_array[place] != 0) add_line(contents, global.sledyard_array[place]);
   }
-  write_file(sleds_file, contents);
+  return contents;
 }
 
-void io_import_dev() { global.dev_mode = read_file(dev_file).next_whole(); }
-
-void io_export_dev() {
+std::string dev_contents() {
   std::string contents;
   add_line(contents, global.dev_mode);
-  write_file(dev_file, contents);
+  return contents;
 }
 
-void io_import_settings() {
-  save_lines lines = read_file(settings_file);
-  global.volume_sfx = lines.next_whole();
-  global.volume_music = lines.next_number();
-  global.control_style = lines.next_whole();
-  global.settings_reserved = lines.next_whole();
-  global.notification_disabled = lines.next_whole();
-  global.camp_new = lines.next_whole();
-  global.player_gender = lines.next_whole();
-}
-
-void io_export_settings() {
+std::string settings_contents() {
   std::string contents;
   add_line(contents, global.volume_sfx);
   add_line(contents, global.volume_music);
@@ -189,14 +142,227 @@ void io_export_settings() {
   add_line(contents, global.notification_disabled);
   add_line(contents, global.camp_new);
   add_line(contents, global.player_gender);
-  write_file(settings_file, contents);
+  return contents;
 }
 
-void io_import_launches() { global.launched = read_file(launches_file).next_whole(); }
+std::string launches_contents() { return number_text(global.launched); }
 
-void io_export_launches() { write_file(launches_file, number_text(global.launched)); }
+std::string redeemed_contents() {
+  std::string contents;
+  for (const std::string& code : global.redeemed_array) {
+    contents += code;
+    contents += '\n';
+  }
+  return contents;
+}
+
+// ---- Writing, with failures remembered ----
+//
+// A write that fails (a full disk, a folder in the way) leaves the old file
+// and marks the file pending; every later save writes each pending file again
+// from the game state, until it holds. The player is told once, when the
+// first file starts to fail.
+//
+// Money and what it pays for move together: the money file, the player
+// record, the team and yards and the redeemed codes form one group. A save
+// of any of them writes every member whose contents changed (the money
+// included, when a purchase changed it but its own save comes later) as one
+// unit: all temporary files first, and only when every one of them holds are
+// they put in place. So a repair whose money cannot be written keeps the old
+// durability on disk too, and both are written again at the next save.
+
+enum file_index : std::size_t { money, player, dogs, sleds, dev, settings, launches, redeemed, file_count };
+
+struct save_file {
+  std::string_view name;
+  std::string (*contents)();
+  bool with_money;
+};
+
+constexpr std::array<save_file, file_count> files = {{
+    {money_file, money_contents, true},
+    {player_file, player_contents, true},
+    {dogs_file, dogs_contents, true},
+    {sleds_file, sleds_contents, true},
+    {dev_file, dev_contents, false},
+    {settings_file, settings_contents, false},
+    {launches_file, launches_contents, false},
+    {redeemed_file, redeemed_contents, true},
+}};
+
+struct save_memory {
+  std::uint64_t storage = 0;  // the storage this is about
+  std::array<bool, file_count> pending{};
+  // The money as the money file last held it, once read or written; a save
+  // of the group writes the money along whenever it differs.
+  bool money_known = false;
+  double money_on_disk = 0;
+  // The reset mark goes once the pending saves hold (io_reset_done).
+  bool reset_done_when_saved = false;
+};
+
+save_memory& memory() {
+  static save_memory state;
+  const platform::Storage* storage = platform::services().storage;
+  const std::uint64_t identity = storage ? storage->identity() : 0;
+  if (state.storage != identity) state = save_memory{identity};
+  return state;
+}
+
+bool any_pending() {
+  const auto& pending = memory().pending;
+  return std::find(pending.begin(), pending.end(), true) != pending.end();
+}
+
+void failed(const std::vector<std::size_t>& which, int error) {
+  const bool first = !any_pending();
+  for (std::size_t file : which) memory().pending[file] = true;
+  if (first) show_save_failure(error);
+}
+
+// Writes one unit of files: every temporary, then every commit.
+void remove_reset_mark(platform::Storage& storage) {
+  storage.remove(reset_mark_file);
+  memory().reset_done_when_saved = false;
+}
+
+void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit) {
+  std::vector<std::string> temporaries(unit.size());
+  for (std::size_t at = 0; at < unit.size(); ++at) {
+    const save_file& file = files[unit[at]];
+    if (!storage.write_temporary(file.name, file.contents(), temporaries[at])) {
+      for (std::size_t made = 0; made < at; ++made) storage.remove_temporary(temporaries[made]);
+      failed(unit, storage.last_error());
+      return;
+    }
+  }
+  for (std::size_t at = 0; at < unit.size(); ++at) {
+    if (storage.commit_temporary(temporaries[at], files[unit[at]].name)) {
+      memory().pending[unit[at]] = false;
+      if (unit[at] == money) memory().money_known = true, memory().money_on_disk = global.money_player;
+    } else {
+      failed({unit[at]}, storage.last_error());
+    }
+  }
+  if (memory().reset_done_when_saved && !any_pending()) remove_reset_mark(storage);
+}
+
+void save(std::size_t requested) {
+  platform::Storage* storage = platform::services().storage;
+  if (!storage) return;
+  save_memory& state = memory();
+  std::vector<std::size_t> group;
+  for (std::size_t file = 0; file < file_count; ++file) {
+    if (!files[file].with_money) continue;
+    const bool money_changed = file == money && state.money_known && state.money_on_disk != global.money_player;
+    if (file == requested || state.pending[file] || money_changed) group.push_back(file);
+  }
+  if (!group.empty()) write_unit(*storage, group);
+  for (std::size_t file = 0; file < file_count; ++file) {
+    if (!files[file].with_money && (file == requested || state.pending[file])) write_unit(*storage, {file});
+  }
+}
+
+}  // namespace
+
+bool io_saves_pending() { return any_pending(); }
+
+namespace {
+// A file whose save is pending is older than the game state: reading it
+// would bring back what the failed save was to replace.
+bool newer_in_memory(std::size_t file) { return memory().pending[file]; }
+}  // namespace
+
+void io_import_money() {
+  if (newer_in_memory(money)) return;
+  global.money_player = std::clamp(read_file(money_file).next_number(), -money_limit, money_limit);
+  memory().money_known = true;
+  memory().money_on_disk = global.money_player;
+}
+
+void io_export_money() { save(money); }
+
+void io_import_player() {
+  if (newer_in_memory(player)) return;
+  save_lines lines = read_file(player_file);
+  global.durability_player = std::clamp(lines.next_whole(), 0, durability_limit);
+  global.durability_player_max = std::clamp(lines.next_whole(), 0, durability_limit);
+  global.food_player = std::clamp(lines.next_whole(), 0, count_limit);
+  lines.next_text();  // the capacity follows from the level below
+  global.lastfeed_player = std::clamp<std::int64_t>(lines.next_seconds(), 0, clock_limit);
+  global.nextfeed_player = std::clamp<std::int64_t>(lines.next_seconds(), 0, clock_limit);
+  global.raced_player = flag(lines.next_whole());
+  global.level_player = std::clamp(lines.next_whole(), level_min, level_max);
+  global.race_placed = std::clamp(lines.next_whole(), 0, count_limit);
+  const int sled = lines.next_whole();
+  // Sled 0 is "None": a player always has a sled, so it and any sled without
+  // a catalogue row become the Basic Sled.
+  global.sled_player = (sled == 0 || !sled_id_valid(sled)) ? 1 : sled;
+  global.lastdrop_km = std::clamp(lines.next_number(), 0.0, distance_limit);
+  global.repairkits_player = std::clamp(lines.next_whole(), 0, count_limit);
+  global.tutorial_done = flag(lines.next_whole());
+  global.food_player_max = 60 + 5 * global.level_player;
+}
+
+void io_export_player() { save(player); }
+
+void io_import_dogs() {
+  if (newer_in_memory(dogs)) return;
+  save_lines lines = read_file(dogs_file);
+  global.dog_lead_id = dog_or_empty(lines.next_whole());
+  global.dog_lead_love = lines.next_number();
+  global.dog_swing1_id = dog_or_empty(lines.next_whole());
+  global.dog_swing1_love = lines.next_number();
+  global.dog_swing2_id = dog_or_empty(lines.next_whole());
+  global.dog_swing2_love = lines.next_number();
+  global.dog_wheel1_id = dog_or_empty(lines.next_whole());
+  global.dog_wheel1_love = lines.next_number();
+  global.dog_wheel2_id = dog_or_empty(lines.next_whole());
+  global.dog_wheel2_love = lines.next_number();
+  global.dogyard_size = read_list(lines, global.dogyard_array,
+                                  [](int id) { return dogyard_entry{dog_or_empty(id), 0}; });
+}
+
+void io_export_dogs() { save(dogs); }
+
+void io_import_sleds() {
+  if (newer_in_memory(sleds)) return;
+  save_lines lines = read_file(sleds_file);
+  global.sledyard_size = read_list(lines, global.sledyard_array, sled_or_empty);
+}
+
+void io_export_sleds() { save(sleds); }
+
+void io_import_dev() {
+  if (newer_in_memory(dev)) return;
+  global.dev_mode = flag(read_file(dev_file).next_whole());
+}
+
+void io_export_dev() { save(dev); }
+
+void io_import_settings() {
+  if (newer_in_memory(settings)) return;
+  save_lines lines = read_file(settings_file);
+  global.volume_sfx = std::clamp(lines.next_whole(), 0, volume_max);
+  global.volume_music = lines.next_number();
+  global.control_style = flag(lines.next_whole());
+  global.settings_reserved = flag(lines.next_whole());
+  global.notification_disabled = flag(lines.next_whole());
+  global.camp_new = flag(lines.next_whole());
+  global.player_gender = std::clamp(lines.next_whole(), 0, look_max);
+}
+
+void io_export_settings() { save(settings); }
+
+void io_import_launches() {
+  if (newer_in_memory(launches)) return;
+  global.launched = std::max(0, read_file(launches_file).next_whole());
+}
+
+void io_export_launches() { save(launches); }
 
 void io_import_redeemed() {
+  if (newer_in_memory(redeemed)) return;
   save_lines lines = read_file(redeemed_file);
   // Codes stay text: "007" must not turn into 7, or it would never match the
   // same code typed again.
@@ -206,19 +372,40 @@ void io_import_redeemed() {
   }
 }
 
-void io_export_redeemed() {
-  std::string contents;
-  for (const std::string& code : global.redeemed_array) {
-    contents += code;
-    contents += '\n';
-  }
-  write_file(redeemed_file, contents);
-}
+void io_export_redeemed() { save(redeemed); }
 
 void io_reset() {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
+  // The mark goes down before the first file goes: a kill part-way leaves
+  // it, and the next start-up finishes the reset (io_reset_pending) instead
+  // of opening a camp half old and half gone. Without the mark nothing is
+  // deleted, and the old game stays whole.
+  if (!storage->exists(reset_mark_file) && !storage->write(reset_mark_file, "1\n")) {
+    show_save_failure(storage->last_error());
+    return;
+  }
   for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, launches_file}) {
     storage->remove(name);
   }
+  // The old game's failed saves must not come back over the new one.
+  memory() = save_memory{storage->identity()};
+}
+
+bool io_reset_pending() {
+  const platform::Storage* storage = platform::services().storage;
+  return storage && storage->exists(reset_mark_file);
+}
+
+void io_mark_reset() {
+  if (platform::Storage* storage = platform::services().storage) storage->write(reset_mark_file, "1\n");
+}
+
+void io_reset_done() {
+  platform::Storage* storage = platform::services().storage;
+  if (!storage) return;
+  if (any_pending())
+    memory().reset_done_when_saved = true;
+  else
+    remove_reset_mark(*storage);
 }

@@ -3,8 +3,15 @@
 // which reads it whole into the game state, and one export, which rewrites
 // it whole from the game state; every writer calls the export right after
 // its change. A missing file reads as zeros and empty lists, and the readers
-// repair what would stop the game. Without a storage service the imports
-// see missing files and the exports write nothing.
+// repair what would stop the game: every value is clamped to the range the
+// game can use before anything is worked out from it. Without a storage
+// service the imports see missing files and the exports write nothing.
+//
+// A failed write is never lost: the file is written again, from the game
+// state, at every later save until it holds, and the player sees a notice.
+// The money file, item2 to item4 and rd.txt are written as one unit, so
+// money never parts from what it bought. Callers need do nothing more than
+// call the export right after their change, money and all.
 //
 //   item1.txt     money
 //   item2.txt     player record (13 lines)
@@ -32,6 +39,16 @@ void io_export_launches();
 void io_import_redeemed();
 void io_export_redeemed();
 
+// True while a save that failed waits for its next attempt.
+bool io_saves_pending();
+
 // Deletes every save file but settings.txt, so look, sound and controls
-// survive "Reset Player Data".
+// survive "Reset Player Data". A mark file (reset.txt) is written first and
+// stays until a new game has been written in full (io_reset_done: at once,
+// or once the saves still pending hold), so a kill part-way through is
+// finished at the next start-up; when even the mark cannot be written,
+// nothing is deleted.
 void io_reset();
+bool io_reset_pending();
+void io_mark_reset();
+void io_reset_done();

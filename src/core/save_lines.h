@@ -11,6 +11,9 @@
 // No list in a save file is read past this many lines, so a runaway file
 // cannot stall the start-up.
 inline constexpr int list_lines_max = 10000;
+// No save file is read past this many lines: the longest, item3.txt, holds
+// ten team lines before its list.
+inline constexpr std::size_t file_lines_max = list_lines_max + 10;
 
 // The decimal number at the start of the line (blanks and a "+" before it are
 // allowed, anything after it is ignored); 0 when there is none or when it is

@@ -19,7 +19,7 @@ void baseline() {
   // 3. The sled catalogue.
   init_sleds();
   // A player without a camp gets a prepared one (also after a reset).
-  if (new_game_needed()) write_new_game();
+  prepare_game();
 
   // 4. Count this launch (restarts count too).
   io_import_launches();

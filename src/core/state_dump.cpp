@@ -89,3 +89,7 @@ nlohmann::json dump_game_state() {
   dump["hud_draw_prompt_sub"] = s.hud_draw_prompt_sub;
   return dump;
 }
+
+std::string state_dump_text(const nlohmann::json& dump) {
+  return dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "platform/bounded_file.h"
 #include "platform/browser.h"
 
 namespace platform {
@@ -27,20 +27,13 @@ Config Config::load(const std::string& path) {
     missing.problem_ = "no configuration file config/kivra.json was found";
     return missing;
   }
-  // A settings file is a few kilobytes; anything else is not ours to parse.
-  constexpr std::uintmax_t size_cap = 1 << 20;
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(path, error);
-  const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!regular || error || size > size_cap || !file) {
+  // A configuration is a page of addresses and codes; anything longer is not ours.
+  const auto text = read_bounded(path, std::size_t{1} << 20);
+  if (!text || text->cut) {
     missing.problem_ = "the configuration file " + path + " cannot be read";
     return missing;
   }
-  std::string contents(static_cast<std::size_t>(size), '\0');
-  file.read(contents.data(), static_cast<std::streamsize>(size));
-  contents.resize(static_cast<std::size_t>(file.gcount()));
-  Config config = from_text(contents);
+  Config config = from_text(text->bytes);
   if (!config.problem_.empty()) config.problem_ = "the configuration file " + path + " is not a JSON object";
   if (config.problem_.empty()) config.source_ = path;
   return config;

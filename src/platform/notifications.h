@@ -3,6 +3,10 @@
 // outlive the process. There is no desktop daemon: while the game runs, a
 // notification whose time has passed is handed back by `take_due` and shown
 // on screen.
+//
+// The file is read as leniently as the save files: an entry with a field
+// missing, of the wrong type, out of range or too large is dropped (with a
+// line on standard error), and texts are cut to a notice's length.
 #include <string>
 #include <vector>
 
@@ -32,6 +36,8 @@ class Notifications {
   std::vector<Notification> take_due(const DateTime& now);
 
   static constexpr const char* file_name = "notifications.json";
+  // Ids run from 1 to this; a loaded id outside drops its entry.
+  static constexpr int id_max = 1000000000;
 
  private:
   void load();

@@ -15,7 +15,7 @@ bool parse_whole(const std::string& text, T& out) {
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--cache-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
-         "             [--renderer software|gl]\n"
+         "             [--renderer software|gl] [--random-input SEED] [--record FILE]\n"
          "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR | --icon FILE.png\n";
 }
 
@@ -59,6 +59,16 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
         error = "--clock needs a date-time YYYY-MM-DDTHH:MM:SS";
         return options;
       }
+    } else if (option == "--random-input") {
+      std::uint64_t seed = 0;
+      if (!value(text)) return options;
+      if (!parse_whole(text, seed)) {
+        error = "--random-input needs a whole number from 0";
+        return options;
+      }
+      options.random_input = seed;
+    } else if (option == "--record") {
+      if (!value(options.record)) return options;
     } else if (option == "--script") {
       if (!value(options.script)) return options;
     } else if (option == "--state-out") {

@@ -53,7 +53,8 @@ Script Script::parse(std::string_view text, ScriptError* error) {
       continue;
     }
     std::int64_t frame = 0;
-    if (!parse_integer(words[0], frame) || frame < 0) return fail("the frame must be a whole number from 0");
+    if (!parse_integer(words[0], frame) || frame < 0 || frame > frame_max)
+      return fail("the frame must be a whole number from 0 to " + std::to_string(frame_max));
     if (words.size() < 2) return fail("a command must follow the frame");
     const std::string& command = words[1];
     auto args = std::vector<std::string>(words.begin() + 2, words.end());
@@ -75,8 +76,8 @@ Script Script::parse(std::string_view text, ScriptError* error) {
       std::int64_t frames = 1;
       if (command == "tap" ? !need(2) : !need(3)) return fail(command + (command == "tap" ? " needs X Y" : " needs X Y N"));
       if (!point(0, event.x, event.y)) return fail(command + " needs X Y as numbers");
-      if (command == "hold" && (!parse_integer(args[2], frames) || frames < 1))
-        return fail("hold needs N, a whole number of frames from 1");
+      if (command == "hold" && (!parse_integer(args[2], frames) || frames < 1 || frames > frame_max))
+        return fail("hold needs N, a whole number of frames from 1 to " + std::to_string(frame_max));
       event.kind = ScriptEvent::Kind::press;
       at[frame].push_back(event);
       event.kind = ScriptEvent::Kind::release;

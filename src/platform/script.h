@@ -46,6 +46,10 @@ struct ScriptError {
 
 class Script {
  public:
+  // A year of play at 60 frames a second: no run reaches further, and frame
+  // sums (a hold's release) stay far from overflowing.
+  static constexpr std::int64_t frame_max = std::int64_t{60} * 60 * 60 * 24 * 365;
+
   // Parses a whole script. On a malformed line `error` tells which and why,
   // and the script is empty.
   static Script parse(std::string_view text, ScriptError* error);

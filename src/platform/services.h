@@ -13,6 +13,7 @@ class Config;
 class Gfx;
 class Input;
 class Notifications;
+class NoticeBanner;
 class Runtime;
 class Storage;
 
@@ -26,6 +27,7 @@ struct Services {
   Notifications* notifications = nullptr;
   Browser* browser = nullptr;
   Config* config = nullptr;
+  NoticeBanner* banner = nullptr;
 };
 
 Services& services();

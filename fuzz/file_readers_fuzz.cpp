@@ -1,24 +1,30 @@
-// Feeds arbitrary bytes to every save-file reader: the bytes become each of
-// the eight files of a scratch data directory in turn, and then all of them
-// at once, and every import runs over them. The readers must never crash,
+// Feeds arbitrary bytes to every reader of a file from outside: the bytes
+// become each of the eight save files in turn, and then all of them at once,
+// and every import runs over them; then notifications.json, the art cache,
+// a script and the configuration. The files live in an in-memory storage, so
+// the fuzzer runs at the readers' own speed. The readers must never crash,
 // hang or leave the state in a shape the game cannot use.
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "assets/art_cache.h"
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/catalogue_ids.h"
 #include "core/game_state.h"
 #include "core/save_files.h"
 #include "core/save_lines.h"
+#include "platform/browser.h"
+#include "platform/config.h"
+#include "platform/notifications.h"
+#include "platform/script.h"
 #include "platform/services.h"
 #include "platform/storage.h"
 
@@ -28,20 +34,11 @@ constexpr std::string_view save_names[] = {"item1.txt", "item2.txt", "item3.txt"
                                             "item5.txt", "settings.txt", "launched.txt", "rd.txt"};
 
 platform::Storage& scratch_storage() {
-  static platform::Storage storage = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivra-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return platform::Storage(pattern);
-  }();
+  static platform::Storage storage = platform::Storage::in_memory();
   return storage;
 }
 
-// Plain writes: the storage's own write syncs to disk, which would only slow
-// the fuzzer down.
-void put(std::string_view name, std::string_view bytes) {
-  std::ofstream file(scratch_storage().path(name), std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void put(std::string_view name, std::string_view bytes) { scratch_storage().write(name, bytes); }
 
 void clear_files() {
   for (std::string_view name : save_names) scratch_storage().remove(name);
@@ -83,6 +80,49 @@ void check_state() {
     require(sled_id_valid(s.sledyard_array[static_cast<std::size_t>(place)]));
   }
   require(s.redeemed_array.size() <= static_cast<std::size_t>(list_lines_max));
+  require(s.level_player <= 6 && s.food_player_max <= 90 && s.volume_sfx >= 0 && s.volume_sfx <= 10);
+  require(s.lastfeed_player >= 0 && s.nextfeed_player >= 0 && s.launched >= 0);
+}
+
+void read_notifications(std::string_view bytes) {
+  put(platform::Notifications::file_name, bytes);
+  const platform::Notifications notifications(&scratch_storage());
+  const auto list = notifications.list();
+  require(list.size() <= 64);
+  for (const auto& n : list) require(n.id >= 1 && n.id <= platform::Notifications::id_max && n.text.size() <= 300);
+  scratch_storage().remove(platform::Notifications::file_name);
+}
+
+// The bytes as a whole cache file, and as one section's payload.
+void read_art_cache(std::string_view bytes) {
+  const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  assets::cache::reader in(raw, "fuzz");
+  assets::cache::section_bytes payload;
+  std::uint32_t index = 0;
+  assets::cache::section_kind kind{};
+  for (int sections = 0; sections < 64 && in.next(index, kind, payload); ++sections) {
+    (void)assets::cache::read_pictures(payload);
+    (void)assets::cache::read_sounds(payload);
+  }
+  std::uint8_t* into = payload.resize(bytes.size());
+  if (!bytes.empty()) std::memcpy(into, bytes.data(), bytes.size());
+  if (const auto pictures = assets::cache::read_pictures(payload))
+    for (const auto& view : *pictures) require(view.width >= 1 && view.height >= 1 && view.pixels);
+  if (const auto sounds = assets::cache::read_sounds(payload))
+    for (const auto& view : *sounds) require(!view.samples.empty());
+}
+
+void read_script(std::string_view bytes) {
+  platform::ScriptError error;
+  const platform::Script script = platform::Script::parse(bytes, &error);
+  require(script.last_frame() <= 2 * platform::Script::frame_max);
+}
+
+void read_config(std::string_view bytes) {
+  const platform::Config config = platform::Config::from_text(std::string(bytes));
+  const std::string address = config.url("website");
+  require(address.empty() || platform::is_web_address(address));
+  (void)config.text("title");
 }
 
 }  // namespace
@@ -116,5 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   io_export_redeemed();
   import_everything();
   check_state();
+
+  read_notifications(bytes);
+  read_art_cache(bytes);
+  read_script(bytes);
+  read_config(bytes);
   return 0;
 }

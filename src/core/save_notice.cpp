@@ -1,0 +1,29 @@
+#include "core/save_notice.h"
+
+#include <cerrno>
+#include <string>
+
+#include "platform/notice_banner.h"
+#include "platform/services.h"
+
+const char* save_failure_reason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "no permission to write";
+    case EISDIR:
+    case ENOTDIR:
+    case EEXIST: return "a folder is in the way";
+    case EIO: return "the disk failed";
+    default: return "the file could not be written";
+  }
+}
+
+void show_save_failure(int error) {
+  platform::NoticeBanner* banner = platform::services().banner;
+  if (!banner) return;
+  banner->show(std::string("Could not save the game: ") + save_failure_reason(error),
+               "It is saved again at the next change.");
+}
