@@ -8,11 +8,12 @@
 
 #include "platform/bounded_file.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #if defined(__linux__)
 #include <elf.h>
 #include <link.h>
-#include <signal.h>
-#include <unistd.h>
 #endif
 
 namespace assets::cache {

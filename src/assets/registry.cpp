@@ -255,11 +255,16 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   // finding them through the system's font configuration takes several
   // milliseconds of its own, and only the fonts' part of the graphics layer
   // is touched there.
-  std::thread fonts([&gfx, &s] {
+  const auto open_fonts = [&gfx, &s] {
     const auto start = std::chrono::steady_clock::now();
     load_fonts(gfx);
     s.timing.fonts_ms = ms_since(start);
-  });
+  };
+  std::thread fonts;
+  if (threads_available)
+    fonts = std::thread(open_fonts);
+  else
+    open_fonts();
 
   // What the cache holds, section by section, each handed over as soon as
   // its checksum holds, so only a section's bytes at a time are in memory
@@ -328,7 +333,7 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
     for (std::string& role : roles[i])
       (list.kind(i) == cache::section_kind::pictures ? s.sprite_order : s.sound_order).push_back(std::move(role));
 
-  fonts.join();
+  if (fonts.joinable()) fonts.join();
   s.loaded = true;
 }
 
