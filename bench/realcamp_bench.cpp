@@ -5,16 +5,12 @@
 // first-time help, the status lines, the thumbstick and a prompt whenever a
 // building is in reach.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "assets/registry.h"
+#include "headless_game.h"
 #include "camp/draw_camp.h"
 #include "camp/realcamp_buildings.h"
 #include "camp/realcamp_player.h"
@@ -26,33 +22,19 @@
 #include "core/new_game.h"
 #include "core/save_files.h"
 #include "effects/world_links.h"
-#include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/gfx.h"
 #include "platform/input.h"
-#include "platform/rng.h"
 #include "platform/runtime.h"
-#include "platform/services.h"
-#include "platform/storage.h"
 
 namespace {
 
 // A Saturday morning: the weekly race is open, so its start line stands.
 constexpr platform::DateTime race_morning{2027, 1, 16, 10, 0, 0};
 
-std::string make_temp_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kivra-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string("kivra-bench-data");
-}
-
+// The headless game with the explorable camp's room, opened on its home.
 class camp_world {
  public:
-  camp_world()
-      : folder_(make_temp_folder()), gfx_(platform::Gfx::create_headless()), clock_(race_morning), storage_(folder_) {
-    platform::services() = platform::Services{&runtime_, gfx_.get(), &input_, &audio_, &clock_, &storage_};
-    platform::rng().set_fixed_seed(7);
-    platform::rng().reseed_from_clock();
-    assets::load(*gfx_, audio_);
+  camp_world() : game_(race_morning) {
     init_dogs();
     init_sleds();
     write_new_game();
@@ -66,41 +48,21 @@ class camp_world {
     global.camp_new = 1;
     global.volume_sfx = 10;
     install_realcamp();
-    runtime_.add_room("camp", start_camp_room);
-    runtime_.start();
+    game_.runtime().add_room("camp", start_camp_room);
+    game_.runtime().start();
     frame();
     frame();
   }
-  ~camp_world() {
-    clear_world_links();
-    platform::services() = platform::Services{};
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ~camp_world() { clear_world_links(); }
   camp_world(const camp_world&) = delete;
   camp_world& operator=(const camp_world&) = delete;
 
-  // One frame as the game's loop runs it.
-  void frame() {
-    input_.begin_frame();
-    gfx_->reset_target();
-    gfx_->clear(runtime_.background());
-    runtime_.frame();
-    clock_.frame_done();
-    gfx_->frame_done();
-  }
-
-  platform::Runtime& runtime() { return runtime_; }
-  platform::Input& input() { return input_; }
+  void frame() { game_.frame(); }
+  platform::Runtime& runtime() { return game_.runtime(); }
+  platform::Input& input() { return game_.input(); }
 
  private:
-  std::string folder_;
-  platform::Runtime runtime_;
-  std::unique_ptr<platform::Gfx> gfx_;
-  platform::Input input_;
-  platform::SilentAudio audio_;
-  platform::FrameClock clock_;
-  platform::Storage storage_;
+  bench_support::headless_game game_;
 };
 
 void realcamp_frame_drawn(benchmark::State& state) {
