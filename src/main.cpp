@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "assets/contact_sheet.h"
 #include "assets/icon_art.h"
@@ -37,6 +38,7 @@
 #include "platform/script.h"
 #include "platform/services.h"
 #include "platform/storage.h"
+#include "platform/threads.h"
 #include "platform/window.h"
 
 namespace {
@@ -108,9 +110,20 @@ int run(const Options& options) {
     }
   }
 
-  // Backends.
+  // Backends. The sound comes first: the pictures and sounds are handed to
+  // both as they load.
+  std::unique_ptr<Audio> audio;
+  if (!headless) {
+    audio = open_mixer_audio();
+    if (!audio) std::fprintf(stderr, "kivra: no audio device; the game runs silent\n");
+  }
+  if (!audio) audio = std::make_unique<SilentAudio>();
+  const std::string cache_dir = options.cache_dir.empty() ? user_cache_dir("kivra") : options.cache_dir;
+  const assets::art_cache art_cache = assets::art_cache_in(make_folder(cache_dir) ? cache_dir : std::string());
+
   std::unique_ptr<Window> window;
   std::unique_ptr<Gfx> headless_gfx;
+  bool assets_loaded = false;
   if (headless) {
     headless_gfx = Gfx::create_headless();
     if (!headless_gfx) {
@@ -119,7 +132,18 @@ int run(const Options& options) {
     }
   } else {
     std::string error;
-    window = Window::open("KIVRA", !options.gpu, error);
+    // The software image loads its pictures on a thread of its own while the
+    // window opens: both take about as long, and neither needs the other.
+    std::unique_ptr<Gfx> image = !options.gpu && threads_available ? Gfx::create_headless() : nullptr;
+    if (image) {
+      std::thread loading([&audio, &art_cache, into = image.get()] { assets::load(*into, *audio, art_cache); });
+      window = Window::open_for_image("KIVRA", error);
+      loading.join();
+      assets_loaded = true;
+      if (window && !window->show(std::move(image), error)) window.reset();
+    } else {
+      window = Window::open("KIVRA", !options.gpu, error);
+    }
     if (!window) {
       std::fprintf(stderr, "kivra: no display to open a window on (%s); run `kivra --headless` to play without one\n",
                    error.c_str());
@@ -127,13 +151,6 @@ int run(const Options& options) {
     }
   }
   Gfx& gfx = headless ? *headless_gfx : window->gfx();
-
-  std::unique_ptr<Audio> audio;
-  if (!headless) {
-    audio = open_mixer_audio();
-    if (!audio) std::fprintf(stderr, "kivra: no audio device; the game runs silent\n");
-  }
-  if (!audio) audio = std::make_unique<SilentAudio>();
 
   std::unique_ptr<Clock> clock;
   if (headless)
@@ -159,8 +176,7 @@ int run(const Options& options) {
   Services& table = services();
   table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config,
                    &banner};
-  const std::string cache_dir = options.cache_dir.empty() ? user_cache_dir("kivra") : options.cache_dir;
-  assets::load(gfx, *audio, assets::art_cache_in(make_folder(cache_dir) ? cache_dir : std::string()));
+  if (!assets_loaded) assets::load(gfx, *audio, art_cache);
 
   std::unique_ptr<RandomInput> random_input;
   if (options.random_input) random_input = std::make_unique<RandomInput>(*options.random_input);

@@ -31,6 +31,9 @@ class screen_room : public state_test {
     }();
     gfx_ = shared_gfx.get();
     audio_ = &shared_audio();
+    // A test of another kind may have loaded the art into a picture of its
+    // own since, which is gone with that test.
+    if (gfx_ && !assets::loaded_into(*gfx_, *audio_)) assets::load(*gfx_, *audio_);
   }
 
   screen_room() : previous_(platform::services()) {

@@ -28,15 +28,17 @@ first_frame_us() {
 median() { sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}'; }
 
 # A first start after a new build: no art cache yet.
-rm -f "$data/art-cache.bin"
-cold=$(first_frame_us "$build/kivra" --frames 1 --data-dir "$data" | cut -d' ' -f1)
+cache="$data/cache"
+rm -rf "$cache"
+cold=$(first_frame_us "$build/kivra" --frames 1 --data-dir "$data/save" --cache-dir "$cache" | cut -d' ' -f1)
 echo "kivra, first start without an art cache: $(awk -v c="$cold" 'BEGIN {printf "%.1f", c / 1000}') ms"
 
 for renderer in software gl; do
   bare=() game=() quit=()
   for _ in $(seq "$runs"); do
     bare+=("$(first_frame_us "$build/bare_window" "$renderer" | cut -d' ' -f1)")
-    read -r first after < <(first_frame_us "$build/kivra" --frames 1 --renderer "$renderer" --data-dir "$data")
+    read -r first after < <(first_frame_us "$build/kivra" --frames 1 --renderer "$renderer" --data-dir "$data/save" \
+      --cache-dir "$cache")
     game+=("$first")
     quit+=("$after")
   done

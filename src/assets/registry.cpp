@@ -17,6 +17,7 @@
 #include "assets/sounds.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "platform/threads.h"
 
 namespace assets {
 
@@ -24,6 +25,9 @@ namespace {
 
 struct registry_state {
   bool loaded = false;
+  // What the pictures, fonts and sounds in hand belong to: they go with them.
+  const platform::Gfx* gfx = nullptr;
+  const platform::Audio* audio = nullptr;
   std::unordered_map<std::string, const platform::Sprite*> sprites;
   std::vector<std::string> sprite_order;
   std::unordered_map<std::string, int> sounds;
@@ -97,13 +101,9 @@ bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload,
   return true;
 }
 
-// A web page without cross-origin isolation has no threads: there the
-// sections are made and handed over one after another on the one thread.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool threads_available = false;
-#else
-constexpr bool threads_available = true;
-#endif
+// Without threads (a web page without cross-origin isolation) the sections
+// are made and handed over one after another on the one thread.
+using platform::threads_available;
 
 // Hands sections of sounds to the audio layer on a thread of its own (the
 // mixer's conversion of every clip takes about as long as handing all the
@@ -335,9 +335,16 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
 
   if (fonts.joinable()) fonts.join();
   s.loaded = true;
+  s.gfx = &gfx;
+  s.audio = &audio;
 }
 
 bool loaded() { return state().loaded; }
+
+bool loaded_into(const platform::Gfx& gfx, const platform::Audio& audio) {
+  const registry_state& s = state();
+  return s.loaded && s.gfx == &gfx && s.audio == &audio;
+}
 
 const platform::Sprite* sprite(std::string_view role) {
   registry_state& s = state();

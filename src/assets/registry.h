@@ -43,6 +43,9 @@ art_cache art_cache_in(const std::string& folder);
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache);
 
 bool loaded();
+// Whether the last `load` went into these two (a later load into others
+// replaces what is in hand).
+bool loaded_into(const platform::Gfx& gfx, const platform::Audio& audio);
 
 // Never null once loaded: the picture of the role, the blank picture for
 // "empty" or "", and the magenta placeholder for a role nobody drew.

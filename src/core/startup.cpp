@@ -21,35 +21,34 @@ void baseline() {
   // A player without a camp gets a prepared one (also after a reset).
   prepare_game();
 
-  // 4. Count this launch (restarts count too).
-  io_import_launches();
-  if (global.launched < std::numeric_limits<int>::max()) global.launched += 1;
-  io_export_launches();
-
-  // 5. Team and dog yard, sled yard, settings, redeemed codes.
+  // 4. Team and dog yard, sled yard, settings, redeemed codes.
   io_import_dogs();
   io_import_sleds();
   io_import_settings();
   io_import_redeemed();
 
-  // 6. Until a look is chosen every launch counts as the first, so the main
-  // menu keeps offering the first-run choices.
-  if (global.player_gender == 0) {
+  // 5. Count this launch (restarts count too). Until a look is chosen every
+  // launch counts as the first, so the main menu keeps offering the
+  // first-run choices. After the settings, which hold the look, so the count
+  // is written once.
+  io_import_launches();
+  if (global.player_gender == 0)
     global.launched = 0;
-    io_export_launches();
-  }
+  else if (global.launched < std::numeric_limits<int>::max())
+    global.launched += 1;
+  io_export_launches();
 
-  // 7. No interaction prompt left over from before a restart.
+  // 6. No interaction prompt left over from before a restart.
   global.hud_draw_prompt = "";
   global.hud_draw_prompt_sub = "";
 
-  // 8. Money.
+  // 7. Money.
   io_import_money();
 
-  // 9. Today's dog stock and this week's sled stock, from their date seeds.
-  // After step 5, since the dog stock leaves out dogs the player owns.
+  // 8. Today's dog stock and this week's sled stock, from their date seeds.
+  // After step 4, since the dog stock leaves out dogs the player owns.
   init_dogshop();
 
-  // 10. Play after start-up must not follow the date seed of the stock.
+  // 9. Play after start-up must not follow the date seed of the stock.
   platform::rng().reseed_from_clock();
 }

@@ -76,31 +76,47 @@ std::unique_ptr<Gfx> Gfx::create_headless() {
   return gfx;
 }
 
+bool Gfx::show_in(SDL_Window* window) {
+  if (!software_ || !surface_ || window_) return false;
+  // The image straight onto the window's own pixels when they are laid out
+  // as the image's: one scaled copy a frame, and no renderer between.
+  const SDL_Surface* shown = SDL_GetWindowSurface(window);
+  const Uint32 format = shown ? shown->format->format : 0;
+  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+    window_ = window;
+    onto_window_surface_ = true;
+    return true;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_SOFTWARE);
+  if (!renderer) return false;
+  SDL_Texture* view =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view_width, view_height);
+  if (!view) {
+    SDL_DestroyRenderer(renderer);
+    return false;
+  }
+  SDL_SetTextureScaleMode(view, SDL_ScaleModeLinear);
+  window_ = window;
+  window_renderer_ = renderer;
+  view_ = view;
+  return true;
+}
+
 std::unique_ptr<Gfx> Gfx::create_for_window(SDL_Window* window, bool software) {
   if (software) {
-    // The image straight onto the window's own pixels when they are laid
-    // out as the image's: one scaled copy a frame, and no renderer between.
-    const SDL_Surface* shown = SDL_GetWindowSurface(window);
-    const Uint32 format = shown ? shown->format->format : 0;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-      std::unique_ptr<Gfx> gfx = create_headless();
-      if (gfx) {
-        gfx->window_ = window;
-        gfx->onto_window_surface_ = true;
-        return gfx;
-      }
-    }
+    std::unique_ptr<Gfx> gfx = create_headless();
+    return gfx && gfx->show_in(window) ? std::move(gfx) : nullptr;
   }
-  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
-  flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  SDL_Renderer* shown = SDL_CreateRenderer(window, -1, flags);
-  if (!shown && !software) shown = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* shown =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_ACCELERATED);
+  if (!shown) shown = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!shown) return nullptr;
+  // No GPU after all: the software image, copied to the window each frame.
   SDL_RendererInfo info;
-  const bool on_cpu = software || (SDL_GetRendererInfo(shown, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+  const bool on_cpu = SDL_GetRendererInfo(shown, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   std::unique_ptr<Gfx> gfx;
   if (on_cpu) {
-    // The software image, exactly as headless, copied to the window each frame.
     gfx = create_headless();
     if (!gfx) {
       SDL_DestroyRenderer(shown);

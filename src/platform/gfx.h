@@ -68,6 +68,12 @@ class Gfx {
   static std::unique_ptr<Gfx> create_headless();
   // Drawing into a window (the backend owns window and renderer). Null on failure.
   static std::unique_ptr<Gfx> create_for_window(SDL_Window* window, bool software);
+  // Shows this software image (from `create_headless`, with whatever
+  // pictures it already holds) in the window from now on: straight onto the
+  // window's own pixels when they are laid out as the image's, otherwise
+  // through a software renderer of the window. False, nothing changed, when
+  // neither can be made.
+  bool show_in(SDL_Window* window);
   // Draws nothing; every call returns at once.
   static std::unique_ptr<Gfx> create_disabled();
   ~Gfx();

@@ -39,7 +39,7 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, bool software, std::string& error) {
+std::unique_ptr<Window> Window::open_empty(const std::string& title, bool software, std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without X11 or Wayland there is nothing to open; say so before SDL's own
   // probes print their noise.
@@ -82,12 +82,39 @@ std::unique_ptr<Window> Window::open(const std::string& title, bool software, st
   SDL_SetWindowMinimumSize(window, view_width / 4, view_height / 4);
   std::unique_ptr<Window> result(new Window());
   result->window_ = window;
-  result->gfx_ = Gfx::create_for_window(window, software);
+  return result;
+}
+
+std::unique_ptr<Window> Window::open(const std::string& title, bool software, std::string& error) {
+  std::unique_ptr<Window> result = open_empty(title, software, error);
+  if (!result) return nullptr;
+  result->gfx_ = Gfx::create_for_window(result->window_, software);
   if (!result->gfx_) {
     error = SDL_GetError();
     return nullptr;
   }
   return result;
+}
+
+std::unique_ptr<Window> Window::open_for_image(const std::string& title, std::string& error) {
+  std::unique_ptr<Window> result = open_empty(title, true, error);
+  if (!result) return nullptr;
+  // The window's pixels are made now, while the image fills elsewhere, and
+  // touched once, so the first frame shown does not wait for them.
+  if (SDL_Surface* shown = SDL_GetWindowSurface(result->window_)) {
+    SDL_FillRect(shown, nullptr, 0);
+    SDL_UpdateWindowSurface(result->window_);
+  }
+  return result;
+}
+
+bool Window::show(std::unique_ptr<Gfx> image, std::string& error) {
+  if (!image || gfx_ || !image->show_in(window_)) {
+    error = image ? SDL_GetError() : "no image to show";
+    return false;
+  }
+  gfx_ = std::move(image);
+  return true;
 }
 
 Window::~Window() {

@@ -22,6 +22,12 @@ class Window {
   // `software`: draw with the same software renderer as the headless image
   // (quick to start, light on memory, identical pictures); otherwise the GPU.
   static std::unique_ptr<Window> open(const std::string& title, bool software, std::string& error);
+  // A window for a software image made apart from it (from
+  // `Gfx::create_headless`), so the image can fill with pictures on another
+  // thread while the window opens; `show` then hands it over. Until then the
+  // window has no `gfx()`.
+  static std::unique_ptr<Window> open_for_image(const std::string& title, std::string& error);
+  bool show(std::unique_ptr<Gfx> image, std::string& error);
   ~Window();
 
   Gfx& gfx() { return *gfx_; }
@@ -41,6 +47,8 @@ class Window {
 
  private:
   Window() = default;
+  // The window alone, with no image to show yet.
+  static std::unique_ptr<Window> open_empty(const std::string& title, bool software, std::string& error);
   Point to_view(double window_x, double window_y) const;
   int touch_slot(long long finger);
   // One event into the input; false for the window's close.
