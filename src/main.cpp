@@ -121,36 +121,30 @@ int run(const Options& options) {
   const std::string cache_dir = options.cache_dir.empty() ? user_cache_dir("kivra") : options.cache_dir;
   const assets::art_cache art_cache = assets::art_cache_in(make_folder(cache_dir) ? cache_dir : std::string());
 
+  // A software window's first frame is made on a thread of its own while
+  // the window opens: loading the pictures, starting the game and drawing
+  // take about as long as opening the window, and neither needs the other.
+  const bool first_frame_ahead = !headless && !options.gpu && threads_available;
   std::unique_ptr<Window> window;
-  std::unique_ptr<Gfx> headless_gfx;
-  bool assets_loaded = false;
-  if (headless) {
-    headless_gfx = Gfx::create_headless();
-    if (!headless_gfx) {
-      std::fprintf(stderr, "kivra: cannot make the headless image: %s\n", SDL_GetError());
-      return 1;
-    }
-  } else {
-    std::string error;
-    // The software image loads its pictures on a thread of its own while the
-    // window opens: both take about as long, and neither needs the other.
-    std::unique_ptr<Gfx> image = !options.gpu && threads_available ? Gfx::create_headless() : nullptr;
-    if (image) {
-      std::thread loading([&audio, &art_cache, into = image.get()] { assets::load(*into, *audio, art_cache); });
-      window = Window::open_for_image("KIVRA", error);
-      loading.join();
-      assets_loaded = true;
-      if (window && !window->show(std::move(image), error)) window.reset();
-    } else {
-      window = Window::open("KIVRA", !options.gpu, error);
-    }
-    if (!window) {
-      std::fprintf(stderr, "kivra: no display to open a window on (%s); run `kivra --headless` to play without one\n",
-                   error.c_str());
+  std::unique_ptr<Gfx> image;  // the picture drawn on, until a window shows it
+  if (headless || first_frame_ahead) {
+    image = Gfx::create_headless();
+    if (!image) {
+      std::fprintf(stderr, "kivra: cannot make the picture to draw on: %s\n", SDL_GetError());
       return 1;
     }
   }
-  Gfx& gfx = headless ? *headless_gfx : window->gfx();
+  const auto no_window = [](const std::string& error) {
+    std::fprintf(stderr, "kivra: no display to open a window on (%s); run `kivra --headless` to play without one\n",
+                 error.c_str());
+    return 1;
+  };
+  if (!image) {
+    std::string error;
+    window = Window::open("KIVRA", !options.gpu, error);
+    if (!window) return no_window(error);
+  }
+  Gfx& gfx = image ? *image : window->gfx();
 
   std::unique_ptr<Clock> clock;
   if (headless)
@@ -166,9 +160,10 @@ int run(const Options& options) {
   if (const std::string problem = load_reward_codes(config); !problem.empty())
     std::fprintf(stderr, "kivra: %s; the secret keypad refuses every code\n", problem.c_str());
   Input input;
-  // Headless, only the script's virtual pad is read, and only if it has one.
+  // Headless, only the script's virtual pad is read, and only if it has one;
+  // a window's pads are opened once the window is.
   std::unique_ptr<Gamepads> gamepads;
-  if (!headless || script.uses_pad()) gamepads = Gamepads::open(headless);
+  if (headless && script.uses_pad()) gamepads = Gamepads::open(true);
   input.set_android(options.android.value_or(false));
   Runtime runtime;
   NoticeBanner banner;
@@ -176,7 +171,6 @@ int run(const Options& options) {
   Services& table = services();
   table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config,
                    &banner};
-  if (!assets_loaded) assets::load(gfx, *audio, art_cache);
 
   std::unique_ptr<RandomInput> random_input;
   if (options.random_input) random_input = std::make_unique<RandomInput>(*options.random_input);
@@ -217,14 +211,11 @@ int run(const Options& options) {
       input.clear();
     }
   };
-  if (window) window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
 
-  runtime.start();
-  const auto step = [&]() -> bool {
-    if (quit || runtime.ended()) return false;
-    if (options.frames && tick >= *options.frames) return false;
-    input.begin_frame();
-    if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
+  // One frame on the picture: the script's and the pads' input, then, with
+  // the player's attention, the frame stepped and drawn. False when the game
+  // is in the background and drew nothing.
+  const auto make_frame = [&]() -> bool {
     script.apply_input(tick, input);
     if (random_input) play_randomly(*random_input, tick, runtime, input, record);
     if (const auto focus = script.focus_change(tick)) runtime.set_focus(*focus);
@@ -234,11 +225,8 @@ int run(const Options& options) {
     }
     if (!runtime.has_focus()) {
       script_outputs();
-      ++tick;
-      return true;
+      return false;
     }
-    if (window && runtime.frame_number() == 1) window->centre();
-
     // Every frame starts from the room's background, so nothing of the last
     // frame shows where this one draws nothing.
     gfx.reset_target();
@@ -249,13 +237,56 @@ int run(const Options& options) {
     clock->frame_done();
     audio->update(1.0 / 60.0);
     gfx.frame_done();
-    if (window) {
+    return true;
+  };
+  const auto frames_left = [&] { return !(options.frames && tick >= *options.frames); };
+
+  bool drawn = false;       // the last frame made drew on the picture
+  bool made_ahead = false;  // the first frame is made and waits to be shown
+  if (first_frame_ahead) {
+    std::string error;
+    if (!Window::display_named(error)) return no_window(error);
+    std::thread first([&] {
+      assets::load(gfx, *audio, art_cache);
+      runtime.start();
+      if (frames_left() && !runtime.ended()) {
+        input.begin_frame();
+        drawn = make_frame();
+        made_ahead = true;
+      }
+    });
+    window = Window::open_for_image("KIVRA", error);
+    first.join();
+    if (window && !window->show(std::move(image), error)) window.reset();
+    if (!window) {
+      table = Services{};
+      return no_window(error);
+    }
+  } else {
+    assets::load(gfx, *audio, art_cache);
+    runtime.start();
+  }
+  if (window) {
+    window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
+    gamepads = Gamepads::open(false);
+  }
+
+  const auto step = [&]() -> bool {
+    if (!made_ahead) {
+      if (quit || runtime.ended() || !frames_left()) return false;
+      input.begin_frame();
+      if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
+      if (window && runtime.has_focus() && runtime.frame_number() == 1) window->centre();
+      drawn = make_frame();
+    }
+    made_ahead = false;
+    if (window && drawn) {
       gfx.present();
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
     }
     ++tick;
     // No wait after the last frame: quitting is prompt.
-    return !(quit || runtime.ended() || (options.frames && tick >= *options.frames));
+    return !(quit || runtime.ended()) && frames_left();
   };
   const auto finish = [&] {
     if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))

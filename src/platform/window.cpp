@@ -39,15 +39,20 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open_empty(const std::string& title, bool software, std::string& error) {
+bool Window::display_named(std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without X11 or Wayland there is nothing to open; say so before SDL's own
   // probes print their noise.
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     error = "no display found";
-    return nullptr;
+    return false;
   }
 #endif
+  return true;
+}
+
+std::unique_ptr<Window> Window::open_empty(const std::string& title, bool software, std::string& error) {
+  if (!display_named(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -128,7 +133,7 @@ Point Window::to_view(double window_x, double window_y) const {
   return letterbox_to_view(fit_letterbox(window_w, window_h, view_width, view_height), window_x, window_y);
 }
 
-int Window::touch_slot(long long finger) {
+int Window::touch_slot(long long finger) const {
   for (int i = 0; i < 2; ++i)
     if (fingers_[i] == finger) return i;
   return -1;
@@ -144,8 +149,34 @@ void Window::centre() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, S
 bool Window::pump(Input& input) {
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event)) open &= handle(event, input);
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    // A click whose button comes up before the frame has seen it go down
+    // (a touchpad's tap sends both at once) lifts in the next frame, so the
+    // game sees the press it ends; the same for a finger and a key.
+    if (ends_a_press_of_this_frame(event, input)) break;
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    open &= handle(event, input);
+  }
   return open;
+}
+
+bool Window::ends_a_press_of_this_frame(const SDL_Event& event, const Input& input) const {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+             input.touch(0).pressed;
+    case SDL_FINGERUP: {
+      const int slot = touch_slot(event.tfinger.fingerId);
+      return slot >= 0 && input.touch(slot).pressed;
+    }
+    case SDL_KEYUP: {
+      if (event.key.repeat) return false;
+      const auto key = key_from_sdl(event.key.keysym.sym);
+      return key && input.key_pressed(*key);
+    }
+    default: return false;
+  }
 }
 
 bool Window::wait(Input& input, int timeout_ms) {

@@ -28,6 +28,9 @@ class Window {
   // window has no `gfx()`.
   static std::unique_ptr<Window> open_for_image(const std::string& title, std::string& error);
   bool show(std::unique_ptr<Gfx> image, std::string& error);
+  // False, with `error` set, when the environment names no display at all:
+  // a window cannot open, and there is no need to try.
+  static bool display_named(std::string& error);
   ~Window();
 
   Gfx& gfx() { return *gfx_; }
@@ -50,7 +53,10 @@ class Window {
   // The window alone, with no image to show yet.
   static std::unique_ptr<Window> open_empty(const std::string& title, bool software, std::string& error);
   Point to_view(double window_x, double window_y) const;
-  int touch_slot(long long finger);
+  int touch_slot(long long finger) const;
+  // Whether the event lifts a button, finger or key that went down in this
+  // frame's events.
+  bool ends_a_press_of_this_frame(const SDL_Event& event, const Input& input) const;
   // One event into the input; false for the window's close.
   bool handle(const SDL_Event& event, Input& input);
   void window_event(const SDL_Event& event);
