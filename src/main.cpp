@@ -6,6 +6,7 @@
 #include <ctime>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -246,8 +247,11 @@ int run(const Options& options) {
   if (first_frame_ahead) {
     std::string error;
     if (!Window::display_named(error)) return no_window(error);
-    std::thread first([&] {
-      assets::load(gfx, *audio, art_cache);
+    // SDL's sound loading reads the hints its video set-up adds to: the
+    // sounds wait for that, the pictures do not.
+    std::promise<void> video_started;
+    std::thread first([&, sounds_may_start = video_started.get_future().share()] {
+      assets::load(gfx, *audio, art_cache, [&sounds_may_start] { sounds_may_start.wait(); });
       runtime.start();
       if (frames_left() && !runtime.ended()) {
         input.begin_frame();
@@ -255,7 +259,9 @@ int run(const Options& options) {
         made_ahead = true;
       }
     });
-    window = Window::open_for_image("KIVRA", error);
+    const bool video = Window::start_video(true, error);
+    video_started.set_value();
+    if (video) window = Window::open_for_image("KIVRA", error);
     first.join();
     if (window && !window->show(std::move(image), error)) window.reset();
     if (!window) {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -112,7 +113,8 @@ using platform::threads_available;
 // for the last.
 class sound_handover {
  public:
-  explicit sound_handover(platform::Audio& audio) : audio_(audio) {
+  sound_handover(platform::Audio& audio, const std::function<void()>& before_sounds)
+      : audio_(audio), before_sounds_(before_sounds) {
     if (threads_available) thread_ = std::thread([this] { work(); });
   }
   ~sound_handover() { finish(); }
@@ -155,6 +157,10 @@ class sound_handover {
     }
   }
   void hand_over(const item& next) {
+    if (before_sounds_) {
+      before_sounds_();
+      before_sounds_ = nullptr;
+    }
     registry_state& s = state();
     const auto views = cache::read_sounds(next.payload);
     if (!views) return;
@@ -166,6 +172,7 @@ class sound_handover {
     }
   }
   platform::Audio& audio_;
+  std::function<void()> before_sounds_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<item> queue_;
@@ -236,7 +243,8 @@ art_cache art_cache_in(const std::string& folder) {
   return {folder + "/" + std::string(art_cache_name), cache::program_key()};
 }
 
-void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
+void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place,
+          const std::function<void()>& before_sounds) {
   registry_state& s = state();
   s.sprites.clear();
   s.sprite_order.clear();
@@ -250,7 +258,7 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place) {
   const section_list list;
   std::vector<std::vector<std::string>> roles(list.size());
   std::vector<bool> cached(list.size(), false);
-  sound_handover sounds(audio);
+  sound_handover sounds(audio, before_sounds);
   // The fonts open on a thread of their own while the pictures come in:
   // finding them through the system's font configuration takes several
   // milliseconds of its own, and only the fonts' part of the graphics layer

@@ -8,6 +8,7 @@
 // -1 (which plays nothing); each unknown role is reported once on standard
 // error. The sprites belong to the Gfx they were loaded into, so `load`
 // must run again after that Gfx is replaced.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,10 @@ art_cache art_cache_in(const std::string& folder);
 // Reads the pictures and sounds back from the cache when it holds them, makes
 // the rest and rewrites the cache. A cache that cannot be written only costs
 // the next start its time.
-void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache);
+// `before_sounds`, when given, is called (and waited for) before the first
+// sound goes to the audio layer, on whichever thread hands them over.
+void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache,
+          const std::function<void()>& before_sounds = {});
 
 bool loaded();
 // Whether the last `load` went into these two (a later load into others

@@ -51,11 +51,14 @@ bool Window::display_named(std::string& error) {
   return true;
 }
 
-std::unique_ptr<Window> Window::open_empty(const std::string& title, bool software, std::string& error) {
-  if (!display_named(error)) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+bool Window::start_video(bool software, std::string& error) {
+  if (!display_named(error)) return false;
+  // The software renderer draws into the window's own surface; without this
+  // hint SDL would still load the whole GL stack to present it.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
-    return nullptr;
+    return false;
   }
   // With no display SDL falls back to a driver that draws nowhere; a window
   // there is no window, unless someone asked for that driver by name.
@@ -65,8 +68,13 @@ std::unique_ptr<Window> Window::open_empty(const std::string& title, bool softwa
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     error = "no display found";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<Window> Window::open_empty(const std::string& title, bool software, std::string& error) {
+  if (!start_video(software, error)) return nullptr;
   // Fit the portrait view into 90 % of the desktop's usable height.
   int width = view_width / 2, height = view_height / 2;
   SDL_Rect usable;
@@ -75,9 +83,6 @@ std::unique_ptr<Window> Window::open_empty(const std::string& title, bool softwa
     width = static_cast<int>(view_width * scale);
     height = static_cast<int>(view_height * scale);
   }
-  // The software renderer draws into the window's own surface; without this
-  // hint SDL would still load the whole GL stack to present it.
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {

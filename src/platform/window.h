@@ -31,6 +31,12 @@ class Window {
   // False, with `error` set, when the environment names no display at all:
   // a window cannot open, and there is no need to try.
   static bool display_named(std::string& error);
+  // SDL's video set up for a window of the kind, as the first step of
+  // opening one (later steps skip it); false, with `error` set, when there is
+  // no display to show a window on. SDL adds to its hints here, which it
+  // does not guard: no other thread may read them meanwhile (SDL's sound
+  // loading does).
+  static bool start_video(bool software, std::string& error);
   ~Window();
 
   Gfx& gfx() { return *gfx_; }
