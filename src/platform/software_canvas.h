@@ -27,6 +27,11 @@ struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
 };
 
+inline PixelRect intersect(PixelRect a, PixelRect b) {
+  return PixelRect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                   a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
 // A drawing surface in memory; `pitch` in pixels.
 struct Canvas {
   std::uint32_t* pixels = nullptr;
