@@ -121,6 +121,16 @@ void SpanImage::find_runs() {
   row_start_[height_] = static_cast<std::uint32_t>(runs_.size());
 }
 
+bool SpanImage::opaque_across(int row, int first, int last) const {
+  if (row < 0 || row >= height_ || first < 0 || last > width_ || first >= last || runs_.empty()) return false;
+  for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+    const Run run = runs_[r];
+    if (run.x > first) return false;
+    if (run.opaque && run.x + run.length >= last) return true;
+  }
+  return false;
+}
+
 void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const {
   if (fade == 0 || runs_.empty()) return;
   const int ox = x + left_, oy = y + top_;
@@ -412,6 +422,14 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
       out[x] = pixel;
     }
   }
+}
+
+PixelRect transformed_bounds(const FrameSource& source, const Transform& how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return PixelRect{};
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  return PixelRect{box.left + how.x, box.top + how.y, box.right + how.x, box.bottom + how.y};
 }
 
 SpanImage transformed_image(const FrameSource& source, const Transform& how) {

@@ -71,6 +71,9 @@ class SpanImage {
   // The image as a source for turned and scaled drawing, origin at its corner.
   FrameSource source() const;
 
+  // Whether row `row` of the image is opaque in every column from `first`
+  // up to `last`, so a plain draw overwrites them all.
+  bool opaque_across(int row, int first, int last) const;
   // Copies the image with its corner at (x + left, y + top), inside `clip`
   // only, in a blend mode, faded by `fade` (0 to 255).
   void draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const;
@@ -102,6 +105,8 @@ struct Transform {
   double alpha = 1;
 };
 
+// The pixels, relative to the canvas, that a draw of the frame may touch.
+PixelRect transformed_bounds(const FrameSource& source, const Transform& how);
 // Draws the frame straight onto the canvas.
 void draw_transformed(const Canvas& canvas, const FrameSource& source, const Transform& how, Blend mode,
                       PixelRect clip);
