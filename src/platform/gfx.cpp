@@ -195,16 +195,26 @@ void Gfx::apply_draw_blend() const {
   }
 }
 
+namespace {
+
+Canvas canvas_of(SDL_Surface* surface) {
+  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+}  // namespace
+
 SDL_Renderer* Gfx::shape_renderer() const {
-  if (software_ && target_) return target_->renderer;
+  // SDL's renderer draws where it will: every pixel real first.
+  if (software_ && target_) {
+    target_->clear.land_all(canvas_of(target_->surface));
+    return target_->renderer;
+  }
   land_clear();
   return renderer_;
 }
 
 void Gfx::land_clear() const {
-  if (!clear_pending_) return;
-  clear_pending_ = false;
-  SDL_FillRect(surface_, nullptr, pending_clear_);
+  if (image_clear_.active()) image_clear_.land_all(canvas_of(surface_));
 }
 
 // ---- pictures ----
@@ -279,14 +289,10 @@ void Gfx::clear(Color color, double alpha) {
   if (!renderer_) return;
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
-    if (!target_) {
-      SDL_RenderFlush(renderer_);
-      pending_clear_ = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
-      clear_pending_ = true;
-      return;
-    }
-    SDL_Surface* surface = target_surface();
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    // What SDL still holds back lands first; the clear itself waits.
+    SDL_Surface* surface = target_ ? target_->surface : surface_;
+    SDL_RenderFlush(target_ ? target_->renderer : renderer_);
+    target_clear().start(canvas_of(surface), SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -393,7 +399,8 @@ void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outlin
     const int top = static_cast<int>(static_cast<float>(box.top));
     const int width = std::max(static_cast<int>(static_cast<float>(box.width() + 1)), 1);
     const int height = std::max(static_cast<int>(static_cast<float>(box.height() + 1)), 1);
-    fill_rect_over(canvas(), PixelRect{left, top, left + width, top + height}, c.r, c.g, c.b, c.a);
+    const PixelRect rect{left, top, left + width, top + height};
+    fill_rect_over(canvas(rect), rect, c.r, c.g, c.b, c.a);
     return;
   }
   SDL_Renderer* renderer = shape_renderer();
@@ -540,17 +547,35 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
     // Straight from the layer's pixels onto the picture drawn into.
     if (!layer->surface || layer == target_) return;
     SDL_RenderFlush(layer->renderer);
-    const Canvas onto = canvas();
+    const SDL_Surface* onto_surface = target_ ? target_->surface : surface_;
     const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     const int from_x = std::max(0, -left), from_y = std::max(0, -top);
-    const int width = std::min(layer->width, onto.width - left) - from_x;
-    const int height = std::min(layer->height, onto.height - top) - from_y;
+    const int width = std::min(layer->width, onto_surface->w - left) - from_x;
+    const int height = std::min(layer->height, onto_surface->h - top) - from_y;
     if (width <= 0 || height <= 0) return;
+    const Canvas onto =
+        canvas(PixelRect{left + from_x, top + from_y, left + from_x + width, top + from_y + height});
     const auto* pixels = static_cast<const std::uint32_t*>(layer->surface->pixels);
     const int layer_pitch = layer->surface->pitch / 4;
-    compose_layer(onto.pixels + static_cast<std::size_t>(top + from_y) * onto.pitch + left + from_x, onto.pitch,
-                  pixels + static_cast<std::size_t>(from_y) * layer_pitch + from_x, layer_pitch, width, height, alpha,
-                  soft_blend());
+    std::uint32_t* image = onto.pixels + static_cast<std::size_t>(top + from_y) * onto.pitch + left + from_x;
+    const std::uint32_t* from = pixels + static_cast<std::size_t>(from_y) * layer_pitch + from_x;
+    if (!layer->clear.active()) {
+      compose_layer(image, onto.pitch, from, layer_pitch, width, height, alpha, soft_blend());
+      return;
+    }
+    // Where the layer still holds its cleared colour only in promise, the
+    // colour itself is composed, from one row of it.
+    thread_local std::vector<std::uint32_t> flat;
+    flat.assign(static_cast<std::size_t>(width), layer->clear.colour());
+    for (int row = 0; row < height; ++row) {
+      const RowSpan real = layer->clear.real(from_y + row);
+      const int a = std::clamp(real.from - from_x, 0, width), b = std::clamp(real.to - from_x, a, width);
+      std::uint32_t* out = image + static_cast<std::size_t>(row) * onto.pitch;
+      const std::uint32_t* in = from + static_cast<std::size_t>(row) * layer_pitch;
+      if (a > 0) compose_layer(out, onto.pitch, flat.data(), 0, a, 1, alpha, soft_blend());
+      if (b > a) compose_layer(out + a, onto.pitch, in + a, layer_pitch, b - a, 1, alpha, soft_blend());
+      if (width > b) compose_layer(out + b, onto.pitch, flat.data(), 0, width - b, 1, alpha, soft_blend());
+    }
     return;
   }
   if (!layer->texture) return;
@@ -567,7 +592,10 @@ void Gfx::layer_capture_view(Layer* layer) {
   if (layer->width != view_width || layer->height != view_height) return;
   if (software_) {
     if (!layer->surface) return;
+    land_clear();
     SDL_RenderFlush(renderer_);
+    SDL_RenderFlush(layer->renderer);
+    layer->clear.cancel();  // every pixel is overwritten
     for (int row = 0; row < view_height; ++row)
       std::memcpy(static_cast<std::uint8_t*>(layer->surface->pixels) + static_cast<std::size_t>(row) * layer->surface->pitch,
                   static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(row) * surface_->pitch,

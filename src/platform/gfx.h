@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/pending_clear.h"
 #include "platform/software_canvas.h"
 #include "platform/sprite.h"
 #include "platform/text_cache.h"
@@ -60,6 +61,7 @@ struct Layer {
   SDL_Texture* texture = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
+  PendingClear clear;  // of `surface`
 };
 
 class Gfx {
@@ -205,7 +207,11 @@ class Gfx {
   // The software picture being drawn into (the image or the target layer),
   // with everything the shape renderer holds back landed in it first.
   SDL_Surface* target_surface();
-  Canvas canvas();
+  // The same as a canvas, with the pending clear landed only over `touched`,
+  // or under a span image about to be drawn as given.
+  Canvas canvas(PixelRect touched);
+  Canvas canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip);
+  PendingClear& target_clear() { return target_ ? target_->clear : image_clear_; }
   // One frame of a picture as the source of a turned or scaled draw.
   static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
   // The renderer shapes are drawn with: the GPU renderer, or on the
@@ -213,7 +219,7 @@ class Gfx {
   SDL_Renderer* shape_renderer() const;
   // A clear of the software image waits until something draws on it, so a
   // frame that clears twice (the loop, then the room's own background) fills
-  // the image once.
+  // the image once, and mostly just before the floor is copied over it.
   void land_clear() const;
   Blend soft_blend() const;
 
@@ -248,8 +254,7 @@ class Gfx {
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
-  mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, when `clear_pending_`
-  mutable bool clear_pending_ = false;
+  mutable PendingClear image_clear_;  // of the software image
 
   Color color_ = c_white;
   double alpha_ = 1;

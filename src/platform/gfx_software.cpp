@@ -15,9 +15,33 @@ SDL_Surface* Gfx::target_surface() {
   return target_ ? target_->surface : surface_;
 }
 
-Canvas Gfx::canvas() {
-  SDL_Surface* surface = target_surface();
-  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+Canvas Gfx::canvas(PixelRect touched) {
+  // What SDL holds back lands, not the pending clear: SDL's renderer lands
+  // that before it is handed any drawing.
+  SDL_RenderFlush(target_ ? target_->renderer : renderer_);
+  SDL_Surface* surface = target_ ? target_->surface : surface_;
+  const Canvas target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+  target_clear().land(target, touched);
+  return target;
+}
+
+Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) {
+  const Canvas target = canvas(PixelRect{});
+  PendingClear& pending = target_clear();
+  if (!pending.active()) return target;
+  const int ox = x + image.left(), oy = y + image.top();
+  const PixelRect area =
+      intersect(intersect(clip, target.bounds()), PixelRect{ox, oy, ox + image.width(), oy + image.height()});
+  // Rows the image copies over opaquely from edge to edge of what it draws
+  // need no clear beneath.
+  const bool copies = mode == Blend::normal && fade == 255;
+  for (int row = area.top; row < area.bottom; ++row) {
+    if (copies && image.opaque_across(row - oy, area.left - ox, area.right - ox))
+      pending.cover(target, row, area.left, area.right);
+    else
+      pending.land(target, PixelRect{area.left, row, area.right, row + 1});
+  }
+  return target;
 }
 
 FrameSource Gfx::frame_source(const Sprite* sprite, const SoftSprite& soft, int frame) {
@@ -41,21 +65,26 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
   SoftSprite& soft = found->second;
-  const Canvas target = canvas();
   const Blend mode = soft_blend();
+  const PixelRect everywhere{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
+  const auto draw_image = [&](const SpanImage& image, int image_x, int image_y) {
+    const Canvas target = canvas_under(image, image_x, image_y, mode, 255, everywhere);
+    image.draw(target, image_x, image_y, mode, 255, target.bounds());
+  };
   if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1) {
-    plain_frame(sprite, soft, frame)->draw(target, static_cast<int>(std::lround(x - sprite->xorigin)),
-                                           static_cast<int>(std::lround(y - sprite->yorigin)), mode, 255,
-                                           target.bounds());
+    draw_image(*plain_frame(sprite, soft, frame), static_cast<int>(std::lround(x - sprite->xorigin)),
+               static_cast<int>(std::lround(y - sprite->yorigin)));
     return;
   }
   const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
   if (const Baked* bake = baked(sprite, soft, frame, xscale, yscale, angle, tint, alpha)) {
-    bake->image.draw(target, at_x, at_y, mode, 255, target.bounds());
+    draw_image(bake->image, at_x, at_y);
     return;
   }
-  draw_transformed(target, frame_source(sprite, soft, frame), Transform{at_x, at_y, xscale, yscale, angle, tint, alpha},
-                   mode, target.bounds());
+  const FrameSource source = frame_source(sprite, soft, frame);
+  const Transform how{at_x, at_y, xscale, yscale, angle, tint, alpha};
+  const Canvas target = canvas(transformed_bounds(source, how));
+  draw_transformed(target, source, how, mode, target.bounds());
 }
 
 void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x,
@@ -63,12 +92,13 @@ void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
   SoftSprite& soft = found->second;
-  const Canvas target = canvas();
   const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
   if (xscale == 1 && yscale == 1 && tint == c_white && alpha >= 1) {
     // The whole frame's runs, shown through the part's window.
-    plain_frame(sprite, soft, frame)
-        ->draw(target, at_x - left, at_y - top, soft_blend(), 255, PixelRect{at_x, at_y, at_x + width, at_y + height});
+    const SpanImage& image = *plain_frame(sprite, soft, frame);
+    const PixelRect window{at_x, at_y, at_x + width, at_y + height};
+    image.draw(canvas_under(image, at_x - left, at_y - top, soft_blend(), 255, window), at_x - left, at_y - top,
+               soft_blend(), 255, window);
     return;
   }
   // The part as a frame of its own, its origin at its top-left corner.
@@ -78,8 +108,9 @@ void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int
   source.width = width;
   source.height = height;
   source.xorigin = source.yorigin = 0;
-  draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, 0, tint, alpha}, soft_blend(),
-                   target.bounds());
+  const Transform how{at_x, at_y, xscale, yscale, 0, tint, alpha};
+  const Canvas target = canvas(transformed_bounds(source, how));
+  draw_transformed(target, source, how, soft_blend(), target.bounds());
 }
 
 std::size_t Gfx::BakeKeyHash::operator()(const BakeKey& key) const {

@@ -169,19 +169,21 @@ void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, d
     if (halign_ == HAlign::center) left = -cached->width / 2.0;
     if (halign_ == HAlign::right) left = -cached->width;
     if (software_) {
-      const Canvas target = canvas();
       if (ax == 1 && ay == 1 && angle == 0) {
-        cached->image.draw(target, static_cast<int>(std::lround(x + left)), static_cast<int>(std::lround(y + top)),
-                           soft_blend(), alpha_byte(alpha_), target.bounds());
+        const int at_x = static_cast<int>(std::lround(x + left)), at_y = static_cast<int>(std::lround(y + top));
+        const std::uint32_t fade = alpha_byte(alpha_);
+        const Canvas target = canvas_under(cached->image, at_x, at_y, soft_blend(), fade,
+                                           PixelRect{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30});
+        cached->image.draw(target, at_x, at_y, soft_blend(), fade, target.bounds());
       } else {
         // Turned about the text's anchor point (x, y), as below.
         FrameSource source = cached->image.source();
         source.xorigin = -left;
         source.yorigin = -top;
-        draw_transformed(target, source,
-                         Transform{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), ax, ay, angle,
-                                   c_white, alpha_},
-                         soft_blend(), target.bounds());
+        const Transform how{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), ax, ay, angle, c_white,
+                            alpha_};
+        const Canvas target = canvas(transformed_bounds(source, how));
+        draw_transformed(target, source, how, soft_blend(), target.bounds());
       }
       continue;
     }

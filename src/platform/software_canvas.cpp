@@ -9,62 +9,18 @@
 #endif
 
 #include "platform/gfx.h"
+#include "platform/pixel_math.h"
+#include "platform/pixel_rows.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::uint32_t rb_mask = 0x00FF00FFu;
-
-// x / 255 rounded, for x from 0 to 255 × 255.
-inline std::uint32_t div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
-
-// All four channels times f / 255 (f from 0 to 255), rounded, two channels
-// to a multiply.
-inline std::uint32_t scale_packed(std::uint32_t v, std::uint32_t f) {
-  std::uint32_t rb = (v & rb_mask) * f + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & rb_mask)) >> 8) & rb_mask;
-  std::uint32_t ag = ((v >> 8) & rb_mask) * f + 0x00800080u;
-  ag = (ag + ((ag >> 8) & rb_mask)) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// Between a and b by t / 256 (t from 0 to 256), all four channels.
-inline std::uint32_t lerp_packed(std::uint32_t a, std::uint32_t b, std::uint32_t t) {
-  const std::uint32_t u = 256 - t;
-  const std::uint32_t rb = (((a & rb_mask) * u + (b & rb_mask) * t + 0x00800080u) >> 8) & rb_mask;
-  const std::uint32_t ag = (((a >> 8) & rb_mask) * u + ((b >> 8) & rb_mask) * t + 0x00800080u) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// A premultiplied pixel over what is there: what the renderer's "blend"
-// mode leaves, opacity channel included.
-inline std::uint32_t over(std::uint32_t d, std::uint32_t s) { return s + scale_packed(d, 255 - (s >> 24)); }
-
-// A premultiplied pixel's colour added, each channel stopping at 255; the
-// opacity there is kept.
-inline std::uint32_t add(std::uint32_t d, std::uint32_t s) {
-  std::uint32_t rb = (d & rb_mask) + (s & rb_mask);
-  const std::uint32_t carry = rb & 0x01000100u;
-  rb = (rb | (carry - (carry >> 8))) & rb_mask;
-  const std::uint32_t g = std::min<std::uint32_t>(255, ((d >> 8) & 0xFF) + ((s >> 8) & 0xFF));
-  return (d & 0xFF000000u) | rb | (g << 8);
-}
-
-// What is there times the pixel's colour where it covers, unchanged where
-// it does not; the opacity there is kept.
-inline std::uint32_t multiply(std::uint32_t d, std::uint32_t s) {
-  const std::uint32_t uncovered = 255 - (s >> 24);
-  const auto channel = [&](int shift) {
-    return div255(((d >> shift) & 0xFF) * (((s >> shift) & 0xFF) + uncovered)) << shift;
-  };
-  return (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
-}
-
-PixelRect intersect(PixelRect a, PixelRect b) {
-  return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                   std::min(a.bottom, b.bottom)};
-}
+using pixel::add;
+using pixel::lerp_packed;
+using pixel::multiply;
+using pixel::over;
+using pixel::scale_packed;
 
 template <class Mix>
 void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade, Mix mix) {
@@ -72,68 +28,6 @@ void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint3
     for (int i = 0; i < count; ++i) out[i] = mix(out[i], in[i]);
   else
     for (int i = 0; i < count; ++i) out[i] = mix(out[i], scale_packed(in[i], fade));
-}
-
-#if defined(__SSE2__)
-// Eight 16-bit channels times eight factors (all 0 to 255) / 255, rounded
-// as `div255` rounds.
-inline __m128i times16(__m128i a, __m128i b) {
-  const __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
-}
-
-// Four pixels' channels times a factor per pixel (0 to 255, in the low
-// byte of each pixel's word), exactly as `scale_packed`.
-inline __m128i scale4(__m128i pixels, __m128i factors) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i spread = _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
-  const __m128i low = times16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(spread, spread));
-  const __m128i high = times16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(spread, spread));
-  return _mm_packus_epi16(low, high);
-}
-
-// Four premultiplied pixels over four of the canvas, exactly as `over` (the
-// sums of premultiplied pixels never pass 255 a channel).
-inline __m128i over4(__m128i d, __m128i s) {
-  const __m128i uncovered = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
-  return _mm_adds_epu8(s, scale4(d, uncovered));
-}
-#endif
-
-// `lerp_packed` of two rows into a third, four pixels at a time where the
-// processor can, with the same sums.
-void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, std::uint32_t* out, std::size_t count) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-  const __m128i tb = _mm_set1_epi16(static_cast<short>(t)), ta = _mm_set1_epi16(static_cast<short>(256 - t));
-  const auto mix = [&](__m128i x, __m128i y) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, ta), _mm_mullo_epi16(y, tb)), half), 8);
-  };
-  for (; i + 4 <= count; i += 4) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    const __m128i low = mix(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
-    const __m128i high = mix(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
-  }
-#endif
-  for (; i < count; ++i) out[i] = lerp_packed(a[i], b[i], t);
-}
-
-// `over` along a run, four pixels at a time where the processor can.
-void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
-  for (; i + 4 <= count; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    if (fade != 255) s = scale4(s, fades);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), over4(d, s));
-  }
-#endif
-  mix_span(out + i, in + i, count - i, fade, over);
 }
 
 }  // namespace
@@ -225,6 +119,16 @@ void SpanImage::find_runs() {
     }
   }
   row_start_[height_] = static_cast<std::uint32_t>(runs_.size());
+}
+
+bool SpanImage::opaque_across(int row, int first, int last) const {
+  if (row < 0 || row >= height_ || first < 0 || last > width_ || first >= last || runs_.empty()) return false;
+  for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+    const Run run = runs_[r];
+    if (run.x > first) return false;
+    if (run.opaque && run.x + run.length >= last) return true;
+  }
+  return false;
 }
 
 void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const {
@@ -520,67 +424,12 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
   }
 }
 
-void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
-                      int height) {
-  const int box_w = box.right - box.left, box_h = box.bottom - box.top;
-  if (!pixels || width < 2 || height < 2 || box_w <= 0 || box_h <= 0) return;
-  const PixelRect area = intersect(box, canvas.bounds());
-  if (area.left >= area.right || area.top >= area.bottom) return;
-  if (box_w == width && box_h == height) {
-    for (int y = area.top; y < area.bottom; ++y)
-      std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
-                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
-                  static_cast<std::size_t>(area.right - area.left) * 4);
-    return;
-  }
-  // Where an output pixel's centre falls between two picture pixels: the
-  // left (or upper) one and the weight of the other, in 1/256. Past the last
-  // centre the pair is the last two pixels, weighted wholly to the last.
-  const auto place = [](int out, int out_size, int size, int& first, std::uint32_t& weight) {
-    const double at = std::clamp((out + 0.5) * size / out_size - 0.5, 0.0, size - 1.0);
-    first = std::min(static_cast<int>(at), size - 2);
-    weight = static_cast<std::uint32_t>(std::lround((at - first) * 256));
-  };
-  struct Column {
-    int x0;
-    std::uint32_t tx;
-    // The weights of the pair in 16-bit lanes: four of 256 - tx, four of tx.
-    std::int16_t weights[8];
-  };
-  thread_local std::vector<Column> columns;
-  thread_local std::vector<std::uint32_t> down;
-  columns.resize(static_cast<std::size_t>(area.right - area.left));
-  for (int x = area.left; x < area.right; ++x) {
-    Column& column = columns[static_cast<std::size_t>(x - area.left)];
-    place(x - box.left, box_w, width, column.x0, column.tx);
-    for (int lane = 0; lane < 8; ++lane)
-      column.weights[lane] = static_cast<std::int16_t>(lane < 4 ? 256 - column.tx : column.tx);
-  }
-  down.resize(static_cast<std::size_t>(width) + 2);
-  for (int y = area.top; y < area.bottom; ++y) {
-    int y0 = 0;
-    std::uint32_t ty = 0;
-    place(y - box.top, box_h, height, y0, ty);
-    // Down first, the whole row, then across for each output pixel.
-    const std::uint32_t* upper = pixels + static_cast<std::size_t>(y0) * pitch;
-    lerp_rows(upper, upper + pitch, ty, down.data(), static_cast<std::size_t>(width));
-    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    for (; i < columns.size(); ++i) {
-      const Column& column = columns[i];
-      const __m128i pair = _mm_unpacklo_epi8(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down.data() + column.x0)), zero);
-      const __m128i weighted =
-          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(column.weights)));
-      const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
-      out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero))) | 0xFF000000u;
-    }
-#endif
-    for (; i < columns.size(); ++i)
-      out[i] = lerp_packed(down[columns[i].x0], down[columns[i].x0 + 1], columns[i].tx) | 0xFF000000u;
-  }
+PixelRect transformed_bounds(const FrameSource& source, const Transform& how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return PixelRect{};
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  return PixelRect{box.left + how.x, box.top + how.y, box.right + how.x, box.bottom + how.y};
 }
 
 SpanImage transformed_image(const FrameSource& source, const Transform& how) {
@@ -595,81 +444,6 @@ SpanImage transformed_image(const FrameSource& source, const Transform& how) {
     pixels[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
   });
   return SpanImage(std::move(pixels), width, height, box.left, box.top);
-}
-
-// ---- layers ----
-
-namespace {
-
-template <class Mix>
-void compose_rows(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width, int height,
-                  Mix mix) {
-  for (int y = 0; y < height; ++y) {
-    std::uint32_t* out = image + static_cast<std::size_t>(y) * pitch;
-    const std::uint32_t* in = layer + static_cast<std::size_t>(y) * layer_pitch;
-    for (int x = 0; x < width; ++x) out[x] = mix(in[x], out[x]);
-  }
-}
-
-// Colour times colour, the opacity there kept: a whole-screen pass every
-// night frame, so four pixels at a time where the processor allows.
-void multiply_rows(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width,
-                   int height) {
-  for (int y = 0; y < height; ++y) {
-    std::uint32_t* out = image + static_cast<std::size_t>(y) * pitch;
-    const std::uint32_t* in = layer + static_cast<std::size_t>(y) * layer_pitch;
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    // The layer's opacity reads as full, so the image keeps its own.
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const auto times = [&](__m128i a, __m128i b) {
-      __m128i p = _mm_add_epi16(_mm_mullo_epi16(a, b), half);
-      return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
-    };
-    for (; x + 4 <= width; x += 4) {
-      const __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-      const __m128i low = times(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-      const __m128i high = times(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; x < width; ++x) {
-      const std::uint32_t s = in[x], d = out[x];
-      const auto channel = [&](int shift) { return div255(((s >> shift) & 0xFF) * ((d >> shift) & 0xFF)) << shift; };
-      out[x] = (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
-    }
-  }
-}
-
-}  // namespace
-
-void compose_layer(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width,
-                   int height, double alpha, Blend mode) {
-  const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
-  auto channel = [](std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; };
-  switch (mode) {
-    case Blend::multiply: multiply_rows(image, pitch, layer, layer_pitch, width, height); break;
-    case Blend::additive:
-      compose_rows(image, pitch, layer, layer_pitch, width, height, [&](std::uint32_t s, std::uint32_t d) {
-        const std::uint32_t a = div255(channel(s, 24) * fade);
-        const std::uint32_t r = std::min(255u, channel(d, 16) + div255(channel(s, 16) * a));
-        const std::uint32_t g = std::min(255u, channel(d, 8) + div255(channel(s, 8) * a));
-        const std::uint32_t b = std::min(255u, channel(d, 0) + div255(channel(s, 0) * a));
-        return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-      });
-      break;
-    default:
-      compose_rows(image, pitch, layer, layer_pitch, width, height, [&](std::uint32_t s, std::uint32_t d) {
-        const std::uint32_t a = div255(channel(s, 24) * fade), keep = 255 - a;
-        const std::uint32_t r = div255(channel(s, 16) * a + channel(d, 16) * keep);
-        const std::uint32_t g = div255(channel(s, 8) * a + channel(d, 8) * keep);
-        const std::uint32_t b = div255(channel(s, 0) * a + channel(d, 0) * keep);
-        return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-      });
-      break;
-  }
 }
 
 }  // namespace platform

@@ -27,6 +27,11 @@ struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
 };
 
+inline PixelRect intersect(PixelRect a, PixelRect b) {
+  return PixelRect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                   a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
 // A drawing surface in memory; `pitch` in pixels.
 struct Canvas {
   std::uint32_t* pixels = nullptr;
@@ -66,6 +71,9 @@ class SpanImage {
   // The image as a source for turned and scaled drawing, origin at its corner.
   FrameSource source() const;
 
+  // Whether row `row` of the image is opaque in every column from `first`
+  // up to `last`, so a plain draw overwrites them all.
+  bool opaque_across(int row, int first, int last) const;
   // Copies the image with its corner at (x + left, y + top), inside `clip`
   // only, in a blend mode, faded by `fade` (0 to 255).
   void draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const;
@@ -97,6 +105,8 @@ struct Transform {
   double alpha = 1;
 };
 
+// The pixels, relative to the canvas, that a draw of the frame may touch.
+PixelRect transformed_bounds(const FrameSource& source, const Transform& how);
 // Draws the frame straight onto the canvas.
 void draw_transformed(const Canvas& canvas, const FrameSource& source, const Transform& how, Blend mode,
                       PixelRect clip);

@@ -1,0 +1,143 @@
+// The wide forms of the software image's loops (SSE2, AVX2) against the
+// plain ones, pixel for pixel: odd lengths and sizes, every edge of a
+// scaled copy, weights at their ends, clips. A level the processor lacks is
+// skipped.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "platform/pixel_rows.h"
+#include "platform/simd_level.h"
+#include "platform/software_canvas.h"
+
+namespace {
+
+using platform::Blend;
+using platform::Canvas;
+using platform::PixelRect;
+using platform::SimdLevel;
+
+std::vector<std::uint32_t> noise(std::size_t count, std::uint32_t seed, bool premultiplied = false) {
+  std::vector<std::uint32_t> pixels(count);
+  for (auto& pixel : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = seed ^ (seed >> 13);
+    // Now and then the ends of a channel's range, where wrong rounding shows.
+    if ((seed >> 7) % 5 == 0) pixel |= 0xFF00FF00u;
+    if ((seed >> 9) % 7 == 0) pixel &= 0x00FF00FFu;
+    if (premultiplied) pixel = platform::premultiply(pixel);
+  }
+  return pixels;
+}
+
+// Runs `draw` at the plain level and at each wider one the processor has,
+// and expects the same pixels from each.
+template <class Draw>
+void expect_every_level_alike(const char* what, Draw draw) {
+  platform::use_simd_level(SimdLevel::plain);
+  const std::vector<std::uint32_t> plain = draw();
+  for (const SimdLevel level : {SimdLevel::sse2, SimdLevel::avx2}) {
+    if (level > platform::best_simd_level()) continue;
+    platform::use_simd_level(level);
+    EXPECT_EQ(draw(), plain) << what << " at level " << static_cast<int>(level);
+  }
+  platform::use_simd_level(platform::best_simd_level());
+}
+
+TEST(PixelPaths, ScaledCopiesMatchThePlainOneAtEverySizeAndEdge) {
+  const struct {
+    int source_w, source_h;
+    PixelRect box;
+    int canvas_w, canvas_h;
+  } cases[] = {
+      {768, 1366, {0, 0, 729, 1296}, 729, 1296},    // the view into Xvfb's window
+      {768, 1366, {276, 0, 1004, 1294}, 1280, 1294},  // a wide window: bars left and right
+      {768, 1366, {0, 37, 385, 722}, 385, 760},     // half size, bars above and below
+      {37, 23, {-5, -3, 24, 14}, 20, 12},           // off the canvas's top and left edges
+      {37, 23, {3, 2, 32, 19}, 30, 18},             // off its right and bottom edges
+      {10, 7, {1, 1, 34, 22}, 36, 24},              // enlarged
+      {100, 50, {0, 0, 13, 9}, 13, 9},              // shrunk past two to one
+      {2, 2, {0, 0, 9, 5}, 9, 5},                   // the smallest picture
+      {41, 17, {0, 0, 40, 16}, 40, 16},             // a pixel short each way
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::uint32_t> source = noise(static_cast<std::size_t>(c.source_w) * c.source_h, 7);
+    const auto draw = [&] {
+      // Pixels outside the box keep their marker.
+      std::vector<std::uint32_t> out(static_cast<std::size_t>(c.canvas_w) * c.canvas_h, 0x12345678u);
+      platform::draw_scaled_copy(Canvas{out.data(), c.canvas_w, c.canvas_h, c.canvas_w}, c.box, source.data(),
+                                 c.source_w, c.source_w, c.source_h);
+      return out;
+    };
+    expect_every_level_alike("scaled copy", draw);
+    const std::vector<std::uint32_t> out = draw();
+    for (int y = 0; y < c.canvas_h; ++y)
+      for (int x = 0; x < c.canvas_w; ++x) {
+        const bool inside = x >= c.box.left && x < c.box.right && y >= c.box.top && y < c.box.bottom;
+        const std::uint32_t pixel = out[static_cast<std::size_t>(y) * c.canvas_w + x];
+        if (inside)
+          ASSERT_EQ(pixel >> 24, 0xFFu) << "opaque inside, " << c.source_w << " at " << x << ", " << y;
+        else
+          ASSERT_EQ(pixel, 0x12345678u) << "untouched outside, " << c.source_w << " at " << x << ", " << y;
+      }
+  }
+}
+
+TEST(PixelPaths, ScaledCopiesKeepTheCornersOfThePicture) {
+  // A shrunk copy's outer pixels lie between the picture's outer pixels and
+  // the next in; a one-colour edge stays its colour exactly.
+  std::vector<std::uint32_t> source = noise(64 * 48, 3);
+  for (int x = 0; x < 64; ++x) source[x] = source[x + 64] = 0xFF10E030u;
+  for (int y = 0; y < 48; ++y) source[y * 64 + 63] = source[y * 64 + 62] = 0xFFC02080u;
+  std::vector<std::uint32_t> out(61 * 45, 0);
+  platform::draw_scaled_copy(Canvas{out.data(), 61, 45, 61}, PixelRect{0, 0, 61, 45}, source.data(), 64, 64, 48);
+  for (int x = 0; x < 58; ++x) EXPECT_EQ(out[x], 0xFF10E030u) << x;
+  for (int y = 2; y < 45; ++y) EXPECT_EQ(out[y * 61 + 60], 0xFFC02080u) << y;
+}
+
+TEST(PixelPaths, RowMixesMatchThePlainOneAtEveryLengthAndWeight) {
+  const std::vector<std::uint32_t> a = noise(70, 11), b = noise(70, 12);
+  for (const std::uint32_t t : {0u, 1u, 77u, 128u, 255u, 256u})
+    for (const std::size_t count : {1u, 3u, 4u, 7u, 8u, 9u, 15u, 17u, 70u})
+      expect_every_level_alike("lerp_rows", [&] {
+        std::vector<std::uint32_t> out(count + 1, 0xABCDEF01u);
+        platform::lerp_rows(a.data(), b.data(), t, out.data(), count);
+        return out;
+      });
+}
+
+TEST(PixelPaths, BlendedRunsMatchThePlainOneAtEveryLengthAndFade) {
+  const std::vector<std::uint32_t> source = noise(40, 21, true), under = noise(40, 22);
+  for (const std::uint32_t fade : {255u, 254u, 128u, 1u})
+    for (const int count : {1, 4, 5, 8, 11, 16, 23, 40})
+      expect_every_level_alike("over_span", [&] {
+        std::vector<std::uint32_t> out = under;
+        platform::over_span(out.data(), source.data(), count, fade);
+        return out;
+      });
+}
+
+TEST(PixelPaths, PicturesAndLayersMatchThePlainOneInEveryBlendMode) {
+  const int w = 29, h = 9;
+  const std::vector<std::uint32_t> picture = noise(static_cast<std::size_t>(w) * h, 31, true);
+  const std::vector<std::uint32_t> layer = noise(static_cast<std::size_t>(w) * h, 32);
+  const std::vector<std::uint32_t> scene = noise(static_cast<std::size_t>(w + 4) * (h + 2), 33);
+  const platform::SpanImage image(picture.data(), w, w, h, 0, 0);
+  for (const Blend mode : {Blend::normal, Blend::additive, Blend::multiply}) {
+    for (const std::uint32_t fade : {255u, 100u})
+      expect_every_level_alike("span image", [&] {
+        std::vector<std::uint32_t> out = scene;
+        image.draw(Canvas{out.data(), w + 4, h + 2, w + 4}, 1, 1, mode, fade, PixelRect{2, 0, w + 2, h + 2});
+        return out;
+      });
+    expect_every_level_alike("layer", [&] {
+      std::vector<std::uint32_t> out = scene;
+      platform::compose_layer(out.data() + w + 5, w + 4, layer.data(), w, w - 1, h, 0.6, mode);
+      return out;
+    });
+  }
+}
+
+}  // namespace
