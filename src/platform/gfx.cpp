@@ -168,7 +168,7 @@ void Gfx::apply_blend(SDL_Texture* texture) const {
 }
 
 void Gfx::apply_draw_blend() const {
-  SDL_Renderer* renderer = shape_renderer();
+  SDL_Renderer* renderer = shape_renderer_as_is();
   switch (blend_) {
     case Blend::normal: SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); break;
     case Blend::additive: SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD); break;
@@ -185,10 +185,42 @@ SDL_Renderer* Gfx::shape_renderer() const {
   return renderer_;
 }
 
+SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? target_->renderer : renderer_; }
+
 void Gfx::land_clear() const {
-  if (!clear_pending_) return;
-  clear_pending_ = false;
-  SDL_FillRect(surface_, nullptr, pending_clear_);
+  if (rows_pending_ == 0) return;
+  // Each stretch of pending rows in one fill.
+  const int rows = static_cast<int>(rows_to_clear_.size());
+  for (int top = 0; top < rows;) {
+    if (!rows_to_clear_[top]) {
+      ++top;
+      continue;
+    }
+    int bottom = top;
+    while (bottom < rows && rows_to_clear_[bottom]) rows_to_clear_[bottom++] = 0;
+    const SDL_Rect stretch{0, top, surface_->w, bottom - top};
+    SDL_FillRect(surface_, &stretch, pending_clear_);
+    top = bottom;
+  }
+  rows_pending_ = 0;
+}
+
+void Gfx::land_rows(int top, int bottom) const {
+  if (rows_pending_ == 0) return;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, static_cast<int>(rows_to_clear_.size()));
+  for (int row = top; row < bottom; ++row) {
+    if (!rows_to_clear_[row]) continue;
+    rows_to_clear_[row] = 0;
+    --rows_pending_;
+    fill_pixels(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
+                                                 static_cast<std::size_t>(row) * surface_->pitch),
+                static_cast<std::size_t>(surface_->w), pending_clear_);
+  }
+}
+
+bool Gfx::clear_partly_landed() const {
+  return rows_pending_ > 0 && rows_pending_ < static_cast<int>(rows_to_clear_.size());
 }
 
 // ---- pictures ----
@@ -266,7 +298,8 @@ void Gfx::clear(Color color, double alpha) {
     if (!target_) {
       SDL_RenderFlush(renderer_);
       pending_clear_ = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
-      clear_pending_ = true;
+      rows_to_clear_.assign(static_cast<std::size_t>(surface_->h), 1);
+      rows_pending_ = surface_->h;
       return;
     }
     SDL_Surface* surface = target_surface();
@@ -377,7 +410,8 @@ void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outlin
     const int top = static_cast<int>(static_cast<float>(box.top));
     const int width = std::max(static_cast<int>(static_cast<float>(box.width() + 1)), 1);
     const int height = std::max(static_cast<int>(static_cast<float>(box.height() + 1)), 1);
-    fill_rect_over(canvas(), PixelRect{left, top, left + width, top + height}, c.r, c.g, c.b, c.a);
+    fill_rect_over(canvas_rows(top, top + height), PixelRect{left, top, left + width, top + height}, c.r, c.g, c.b,
+                   c.a);
     return;
   }
   SDL_Renderer* renderer = shape_renderer();
@@ -448,6 +482,9 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 }
 
 void Gfx::frame_done() {
+  // A clear that has begun to land is whole by the end of the frame, as if
+  // it had landed at the first draw.
+  if (clear_partly_landed()) land_clear();
   ++frame_;
   text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
@@ -551,6 +588,9 @@ void Gfx::layer_capture_view(Layer* layer) {
   if (layer->width != view_width || layer->height != view_height) return;
   if (software_) {
     if (!layer->surface) return;
+    // A clear that has begun to land lands whole first, as it would have at
+    // its first draw; one still wholly pending leaves the last frame there.
+    if (clear_partly_landed()) land_clear();
     SDL_RenderFlush(renderer_);
     for (int row = 0; row < view_height; ++row)
       std::memcpy(static_cast<std::uint8_t*>(layer->surface->pixels) + static_cast<std::size_t>(row) * layer->surface->pitch,

@@ -200,15 +200,28 @@ class Gfx {
   // with everything the shape renderer holds back landed in it first.
   SDL_Surface* target_surface();
   Canvas canvas();
+  // The same for a draw that touches only rows [top, bottom) of the image:
+  // only those rows of a pending clear land first.
+  SDL_Surface* target_surface_rows(int top, int bottom);
+  Canvas canvas_rows(int top, int bottom);
   // One frame of a picture as the source of a turned or scaled draw.
   static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;
+  // The same renderer, with a pending clear of the image left pending: for
+  // settings, and for shapes whose rows have been landed.
+  SDL_Renderer* shape_renderer_as_is() const;
   // A clear of the software image waits until something draws on it, so a
   // frame that clears twice (the loop, then the room's own background) fills
-  // the image once.
+  // the image once. It lands row by row, just before a draw on those rows:
+  // a row filled and at once drawn over is still in the processor's cache,
+  // where SDL's fill of the whole image streams past it to memory and every
+  // blend after it waits there. Rows no draw has touched land whole, when
+  // anything else needs the image and by the end of the frame.
   void land_clear() const;
+  void land_rows(int top, int bottom) const;
+  bool clear_partly_landed() const;
   Blend soft_blend() const;
 
   Gfx() = default;
@@ -242,8 +255,9 @@ class Gfx {
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
-  mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, when `clear_pending_`
-  mutable bool clear_pending_ = false;
+  mutable std::uint32_t pending_clear_ = 0;  // the image's pixel value, for the rows still to clear
+  mutable std::vector<std::uint8_t> rows_to_clear_;  // per row of the image: 1 while its clear is pending
+  mutable int rows_pending_ = 0;
 
   Color color_ = c_white;
   double alpha_ = 1;

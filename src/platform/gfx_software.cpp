@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/gfx.h"
 
@@ -19,6 +20,40 @@ Canvas Gfx::canvas() {
   SDL_Surface* surface = target_surface();
   return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
+
+SDL_Surface* Gfx::target_surface_rows(int top, int bottom) {
+  if (target_) return target_surface();
+  land_rows(top, bottom);
+  SDL_RenderFlush(renderer_);
+  return surface_;
+}
+
+Canvas Gfx::canvas_rows(int top, int bottom) {
+  SDL_Surface* surface = target_surface_rows(top, bottom);
+  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+namespace {
+
+// The rows a frame of `width` × `height` can cover drawn with its origin
+// (xorigin, yorigin) at whole-pixel row `y`, scaled and turned any way:
+// within the circle about the origin through its farthest corner, with a
+// pixel to spare for sampling. Rows of the image are int-sized, so the bound
+// is capped far beyond them.
+void turned_rows(double width, double height, double xorigin, double yorigin, double xscale, double yscale, int y,
+                 int& top, int& bottom) {
+  const double dx = std::max(std::abs(xorigin), std::abs(width - xorigin)) * std::abs(xscale);
+  const double dy = std::max(std::abs(yorigin), std::abs(height - yorigin)) * std::abs(yscale);
+  const double reach = std::min(std::sqrt(dx * dx + dy * dy) + 2, 1e7);
+  if (!(reach >= 0)) {
+    top = std::numeric_limits<int>::min() / 2, bottom = std::numeric_limits<int>::max() / 2;
+    return;
+  }
+  top = y - static_cast<int>(std::ceil(reach));
+  bottom = y + static_cast<int>(std::ceil(reach)) + 1;
+}
+
+}  // namespace
 
 FrameSource Gfx::frame_source(const Sprite* sprite, const SoftSprite& soft, int frame) {
   return FrameSource{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
@@ -41,19 +76,24 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
   SoftSprite& soft = found->second;
-  const Canvas target = canvas();
   const Blend mode = soft_blend();
   if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1) {
-    plain_frame(sprite, soft, frame)->draw(target, static_cast<int>(std::lround(x - sprite->xorigin)),
-                                           static_cast<int>(std::lround(y - sprite->yorigin)), mode, 255,
-                                           target.bounds());
+    const int left = static_cast<int>(std::lround(x - sprite->xorigin));
+    const int top = static_cast<int>(std::lround(y - sprite->yorigin));
+    const Canvas target = canvas_rows(top, top + sprite->height);
+    plain_frame(sprite, soft, frame)->draw(target, left, top, mode, 255, target.bounds());
     return;
   }
   const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
   if (const Baked* bake = baked(sprite, soft, frame, xscale, yscale, angle, tint, alpha)) {
+    const int top = at_y + bake->image.top();
+    const Canvas target = canvas_rows(top, top + bake->image.height());
     bake->image.draw(target, at_x, at_y, mode, 255, target.bounds());
     return;
   }
+  int top = 0, bottom = 0;
+  turned_rows(sprite->width, sprite->height, sprite->xorigin, sprite->yorigin, xscale, yscale, at_y, top, bottom);
+  const Canvas target = canvas_rows(top, bottom);
   draw_transformed(target, frame_source(sprite, soft, frame), Transform{at_x, at_y, xscale, yscale, angle, tint, alpha},
                    mode, target.bounds());
 }
@@ -63,9 +103,9 @@ void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
   SoftSprite& soft = found->second;
-  const Canvas target = canvas();
   const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
   if (xscale == 1 && yscale == 1 && tint == c_white && alpha >= 1) {
+    const Canvas target = canvas_rows(at_y, at_y + height);
     // The whole frame's runs, shown through the part's window.
     plain_frame(sprite, soft, frame)
         ->draw(target, at_x - left, at_y - top, soft_blend(), 255, PixelRect{at_x, at_y, at_x + width, at_y + height});
@@ -78,6 +118,9 @@ void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int
   source.width = width;
   source.height = height;
   source.xorigin = source.yorigin = 0;
+  int first_row = 0, end_row = 0;
+  turned_rows(width, height, 0, 0, xscale, yscale, at_y, first_row, end_row);
+  const Canvas target = canvas_rows(first_row, end_row);
   draw_transformed(target, source, Transform{at_x, at_y, xscale, yscale, 0, tint, alpha}, soft_blend(),
                    target.bounds());
 }

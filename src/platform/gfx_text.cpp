@@ -169,11 +169,12 @@ void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, d
     if (halign_ == HAlign::center) left = -cached->width / 2.0;
     if (halign_ == HAlign::right) left = -cached->width;
     if (software_) {
-      const Canvas target = canvas();
       if (ax == 1 && ay == 1 && angle == 0) {
-        cached->image.draw(target, static_cast<int>(std::lround(x + left)), static_cast<int>(std::lround(y + top)),
-                           soft_blend(), alpha_byte(alpha_), target.bounds());
+        const int line_left = static_cast<int>(std::lround(x + left)), line_top = static_cast<int>(std::lround(y + top));
+        const Canvas target = canvas_rows(line_top, line_top + cached->image.height());
+        cached->image.draw(target, line_left, line_top, soft_blend(), alpha_byte(alpha_), target.bounds());
       } else {
+        const Canvas target = canvas();
         // Turned about the text's anchor point (x, y), as below.
         FrameSource source = cached->image.source();
         source.xorigin = -left;

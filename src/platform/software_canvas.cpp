@@ -672,4 +672,8 @@ void compose_layer(std::uint32_t* image, int pitch, const std::uint32_t* layer, 
   }
 }
 
+void fill_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
+  std::fill_n(pixels, count, value);
+}
+
 }  // namespace platform

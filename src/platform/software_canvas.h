@@ -124,4 +124,8 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
 void compose_layer(std::uint32_t* image, int pitch, const std::uint32_t* layer, int layer_pitch, int width,
                    int height, double alpha, Blend mode);
 
+// Sets `count` pixels to one value with plain stores, which leave them in
+// the processor's cache for what is drawn over them next.
+void fill_pixels(std::uint32_t* pixels, std::size_t count, std::uint32_t value);
+
 }  // namespace platform
