@@ -31,33 +31,6 @@ int cut_mode_of(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Box sprite_box_at(const Sprite& sprite, double x, double y, double xscale, double yscale, double angle) {
-  const double corners[4][2] = {{sprite.bbox.left, sprite.bbox.top},
-                                {sprite.bbox.right, sprite.bbox.top},
-                                {sprite.bbox.left, sprite.bbox.bottom},
-                                {sprite.bbox.right, sprite.bbox.bottom}};
-  // Most boxes are asked for unturned; the turn's sums then change nothing.
-  double c = 1, s = 0;
-  if (angle != 0) {
-    const double radians = angle * pi / 180.0;
-    c = std::cos(radians);
-    s = std::sin(radians);
-  }
-  Box box{1e300, 1e300, -1e300, -1e300};
-  for (const auto& corner : corners) {
-    const double dx = (corner[0] - sprite.xorigin) * xscale;
-    const double dy = (corner[1] - sprite.yorigin) * yscale;
-    // Counter-clockwise on a screen whose y grows downward.
-    const double rx = x + dx * c + dy * s;
-    const double ry = y - dx * s + dy * c;
-    box.left = std::min(box.left, rx);
-    box.right = std::max(box.right, rx);
-    box.top = std::min(box.top, ry);
-    box.bottom = std::max(box.bottom, ry);
-  }
-  return box;
-}
-
 std::unique_ptr<Gfx> Gfx::create_headless() {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
