@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -22,6 +23,51 @@ std::uint32_t pixel(const std::vector<std::uint32_t>& pixels, int x, int y) {
 int red(std::uint32_t argb) { return (argb >> 16) & 0xFF; }
 int green(std::uint32_t argb) { return (argb >> 8) & 0xFF; }
 int blue(std::uint32_t argb) { return argb & 0xFF; }
+
+// SDL's own software renderer on an image of its own, which starts as a copy
+// of the headless image after a background that varies in every channel,
+// opacity included, is drawn there: what our shortcuts are held to.
+class SdlReference {
+ public:
+  SdlReference(Gfx& gfx, std::uint32_t seed_shift, std::uint32_t opacity) {
+    std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
+    for (std::size_t i = 0; i < background.size(); ++i)
+      background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> seed_shift)) | opacity;
+    const Sprite* backdrop = gfx.sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
+    gfx.clear(c_black, 0);
+    gfx.set_blend(Blend::normal);
+    gfx.draw_sprite(backdrop, 0, 0, 0);
+    start = gfx.read_pixels();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer) return;
+    std::memcpy(surface_->pixels, start.data(), start.size() * 4);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+  ~SdlReference() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SdlReference(const SdlReference&) = delete;
+  SdlReference& operator=(const SdlReference&) = delete;
+
+  // Pixels of `ours` unlike SDL's, and where the first of them lies.
+  std::size_t differing(const std::vector<std::uint32_t>& ours, std::string& first) {
+    SDL_RenderFlush(renderer);
+    const auto* theirs = static_cast<const std::uint32_t*>(surface_->pixels);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+      if (ours[i] != theirs[i] && count++ == 0)
+        first = "x " + std::to_string(i % view_width) + " y " + std::to_string(i / view_width);
+    return count;
+  }
+
+  SDL_Renderer* renderer = nullptr;
+  std::vector<std::uint32_t> start;  // the headless image with the background
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
 
 class GfxTest : public ::testing::Test {
  protected:
@@ -184,22 +230,9 @@ TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
   const Case cases[] = {{10.4, 20.6, 57.2, 33.9, 0xE0C030, 0.45}, {-5, -3, 12, 8, 0x2050A0, 0.8},
                         {700, 1300, 800, 1400, 0xFFFFFF, 0.3},     {30, 40, 30, 40, 0x10FF80, 1},
                         {100, 50, 60, 10, 0x000000, 0.6},          {5, 90, 300, 91.5, 0x804020, 0.05}};
-  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(reference, nullptr);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
-  ASSERT_NE(sdl, nullptr);
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  // A background that varies in every channel, opacity included.
-  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
-  for (std::size_t i = 0; i < background.size(); ++i)
-    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 3)) | 0x40000000u;
-  const Sprite* backdrop =
-      gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
-  gfx->clear(c_black, 0);
-  gfx->set_blend(Blend::normal);
-  gfx->draw_sprite(backdrop, 0, 0, 0);
-  const auto start = gfx->read_pixels();
-  std::memcpy(reference->pixels, start.data(), start.size() * 4);
+  SdlReference reference(*gfx, 3, 0x40000000u);
+  ASSERT_NE(reference.renderer, nullptr);
+  SDL_Renderer* sdl = reference.renderer;
   for (const Case& c : cases) {
     gfx->set_color(Color::hex(c.rgb));
     gfx->set_alpha(c.alpha);
@@ -211,15 +244,10 @@ TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
                          static_cast<float>(std::abs(c.x2 - c.x1) + 1), static_cast<float>(std::abs(c.y2 - c.y1) + 1)};
     SDL_RenderFillRectF(sdl, &rect);
   }
-  SDL_RenderFlush(sdl);
   const auto ours = gfx->read_pixels();
-  const auto* theirs = static_cast<const std::uint32_t*>(reference->pixels);
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
-  EXPECT_EQ(differing, 0u);
-  EXPECT_NE(ours, start);
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(reference);
+  std::string first;
+  EXPECT_EQ(reference.differing(ours, first), 0u) << "first at " << first;
+  EXPECT_NE(ours, reference.start);
 }
 
 // A shaded shape drawn again as before is kept as SDL filled it and only
@@ -262,6 +290,139 @@ TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
                              << (first >= 0 ? drawn_by_sdl[first] : 0);
   }
   EXPECT_EQ(gfx->kept_shape_count(), 1u);
+}
+
+// Shapes of one colour on the software image take shortcuts of our own: an
+// opaque one is filled straight into the image, and two triangles that SDL
+// would take for an upright rectangle are filled by our rectangle loop. Over
+// a background that varies in every channel, opacity included, they must
+// leave exactly the pixels of SDL's software renderer drawing the same
+// vertices: wide lines across, down and aslant, opaque and translucent, on
+// fractions of pixels and partly off the image, and triangles.
+TEST_F(GfxTest, ShapesOfOneColourLeaveThePixelsOfTheSoftwareRenderer) {
+  struct Line {
+    double x1, y1, x2, y2, width;
+    std::uint32_t rgb;
+    double alpha;
+  };
+  const Line lines[] = {
+      {0, 180.5, 768, 180.5, 64, 0xE9E4BC, 1},          // a bar across, as the hold controls draw it
+      {0, 180.5, 300.25, 180.5, 64, 0xF4D03F, 1},       // its filled part
+      {12.5, 400, 700.75, 400, 9, 0x3080F0, 0.45},      // translucent, across
+      {752.5, 1366, 752.5, 0, 16, 0x3080F0, 0.45},      // down the whole image: SDL's rectangle
+      {40.3, 20.6, 40.3, 300.2, 7.5, 0x20C040, 1},      // down, opaque
+      {-30, 600, 900, 640, 21, 0x804020, 1},            // aslant, past both edges
+      {100, 1300, 160, 1400, 12, 0xFFFFFF, 0.7},        // aslant, past the bottom
+      {500, -20, 500, 50, 30, 0x101010, 1},             // down, from above the image
+  };
+  struct Triangle {
+    float xy[6];
+    std::uint32_t rgb;
+    double alpha;
+  };
+  const Triangle triangles[] = {{{300.5f, 700.25f, 420.f, 760.75f, 310.f, 900.5f}, 0xC03060, 1},
+                                {{600.f, 1000.f, 620.f, 1000.f, 600.f, 1100.f}, 0x40A0FF, 1},
+                                {{10.f, 1200.f, 200.f, 1180.f, 90.f, 1330.f}, 0xFFE000, 0.3}};
+  SdlReference reference(*gfx, 4, 0x30000000u);
+  ASSERT_NE(reference.renderer, nullptr);
+  SDL_Renderer* sdl = reference.renderer;
+  const auto colour = [](std::uint32_t rgb, double alpha) {
+    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                     static_cast<Uint8>(std::lround(alpha * 255))};
+  };
+  const auto sdl_shape = [&](const float* xy, int points, SDL_Color c) {
+    std::vector<SDL_Vertex> vertices;
+    for (int i = 0; i < points; ++i) vertices.push_back(SDL_Vertex{{xy[2 * i], xy[2 * i + 1]}, c, {0, 0}});
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < points; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(sdl, nullptr, vertices.data(), points, indices.data(), static_cast<int>(indices.size()));
+  };
+  for (const Line& line : lines) {
+    gfx->set_color(Color::hex(line.rgb));
+    gfx->set_alpha(line.alpha);
+    gfx->draw_line(line.x1, line.y1, line.x2, line.y2, line.width);
+    // The quad of the line's width about it, with flat ends.
+    const double length = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    const double nx = -(line.y2 - line.y1) / length * line.width / 2, ny = (line.x2 - line.x1) / length * line.width / 2;
+    const float quad[8] = {static_cast<float>(line.x1 + nx), static_cast<float>(line.y1 + ny),
+                           static_cast<float>(line.x2 + nx), static_cast<float>(line.y2 + ny),
+                           static_cast<float>(line.x2 - nx), static_cast<float>(line.y2 - ny),
+                           static_cast<float>(line.x1 - nx), static_cast<float>(line.y1 - ny)};
+    sdl_shape(quad, 4, colour(line.rgb, line.alpha));
+  }
+  for (const Triangle& triangle : triangles) {
+    gfx->set_color(Color::hex(triangle.rgb));
+    gfx->set_alpha(triangle.alpha);
+    const float* p = triangle.xy;
+    gfx->draw_triangle(p[0], p[1], p[2], p[3], p[4], p[5], false);
+    sdl_shape(p, 3, colour(triangle.rgb, triangle.alpha));
+  }
+  gfx->set_alpha(1);
+  const auto ours = gfx->read_pixels();
+  std::string first;
+  EXPECT_EQ(reference.differing(ours, first), 0u) << "first at " << first;
+  EXPECT_NE(ours, reference.start);
+}
+
+// The image's clear lands row by row as draws reach the rows. Whatever is
+// drawn after it, the frame is the one a clear landed at once would give;
+// and a still of the view taken before anything is drawn holds the whole
+// last frame, one taken after a draw the cleared frame.
+TEST_F(GfxTest, AClearLandedRowByRowGivesTheFrameOfAClearLandedAtOnce) {
+  auto lazy = Gfx::create_headless();
+  ASSERT_NE(lazy, nullptr);
+  std::vector<std::uint32_t> opaque(static_cast<std::size_t>(view_width) * view_height);
+  for (std::size_t i = 0; i < opaque.size(); ++i) opaque[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0xFF000000u;
+  std::vector<std::uint32_t> dots(32 * 24);
+  for (std::size_t i = 0; i < dots.size(); ++i) dots[i] = i % 3 ? 0xC0F08040u : 0;
+  const auto frame_of = [&](Gfx& g, bool land_first) {
+    const Sprite* backdrop = g.sprite_from_pixels("backdrop", view_width, view_height, 1, opaque.data(), 0, 0);
+    const Sprite* sprite = g.sprite_from_pixels("dots", 32, 24, 1, dots.data(), 16, 12);
+    g.set_font(g.load_font("Lato", "Regular", 32));
+    Layer* still = g.layer_create(view_width, view_height);
+    // Last frame: the backdrop everywhere.
+    g.clear(c_black);
+    g.draw_sprite(backdrop, 0, 0, 0);
+    g.frame_done();
+    // This frame.
+    g.clear(Color::hex(0x203040));
+    g.layer_capture_view(still);
+    if (land_first) (void)g.read_pixels();
+    std::vector<std::vector<std::uint32_t>> frames;
+    g.set_color(c_white);
+    g.draw_text(40, 300, "Mush");
+    g.draw_sprite(sprite, 0, 200.4, 700.6);
+    g.draw_sprite_ext(sprite, 0, 400, 1300, 3, -2, 30, Color::hex(0xFF8080), 0.6);
+    g.draw_sprite_part_ext(sprite, 0, 4, 4, 20, 10, 600, 20, 1, 1, c_white, 1);
+    g.draw_rectangle(10, 1000, 120, 1040, false);
+    g.draw_line(0, 500, 768, 500, 10);
+    g.draw_ellipse_color(300, 900, 500, 1000, Color::hex(0xFFFFFF), Color::hex(0x0000FF), false);
+    g.frame_done();
+    frames.push_back(g.read_pixels());
+    // The still holds the last frame: drawn over a fresh clear, it covers it.
+    g.clear(c_black);
+    g.draw_layer(still, 0, 0, 1);
+    frames.push_back(g.read_pixels());
+    // A still taken after a draw holds the cleared frame and that draw.
+    g.clear(Color::hex(0x405060));
+    g.draw_rectangle(0, 0, 9, 9, false);
+    g.layer_capture_view(still);
+    g.clear(c_black);
+    g.draw_layer(still, 0, 0, 1);
+    frames.push_back(g.read_pixels());
+    return frames;
+  };
+  const auto at_once = frame_of(*gfx, true);
+  const auto row_by_row = frame_of(*lazy, false);
+  ASSERT_EQ(at_once.size(), row_by_row.size());
+  for (std::size_t i = 0; i < at_once.size(); ++i) {
+    std::size_t differing = 0;
+    for (std::size_t p = 0; p < at_once[i].size(); ++p) differing += at_once[i][p] != row_by_row[i][p];
+    EXPECT_EQ(differing, 0u) << "picture " << i;
+  }
+  EXPECT_EQ(pixel(row_by_row[0], 700, 1200) & 0xFFFFFF, 0x203040u);
+  EXPECT_EQ(row_by_row[1][5000], opaque[5000]);
+  EXPECT_EQ(pixel(row_by_row[2], 700, 1200) & 0xFFFFFF, 0x405060u);
 }
 
 TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {

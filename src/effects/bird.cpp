@@ -38,7 +38,7 @@ void particle_bird::step() {
   // Sitting, it sorts with everything else on the trail.
   depth = static_cast<int>(-y);
   if (const platform::Instance* sled = trail_sled();
-      sled && platform::point_distance(x, y, sled->x, sled->y) < startle_distance)
+      sled && platform::point_distance_under(x, y, sled->x, sled->y, startle_distance))
     flying = true;
   if (flying) {
     // In the air, over everything on the trail.

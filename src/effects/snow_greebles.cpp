@@ -40,7 +40,7 @@ void greeble_snow::step() {
     return;
   }
   const platform::Instance* sled = trail_sled();
-  if (!sled || platform::point_distance(x, y, sled->x, sled->y) >= crush_reach) return;
+  if (!sled || platform::point_distance_at_least(x, y, sled->x, sled->y, crush_reach)) return;
   instance_destroy();
   // The whole burst flies one way, down the trail behind the runners.
   const double direction = static_cast<double>(platform::rng().random_int(230, 300));

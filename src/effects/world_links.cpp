@@ -10,10 +10,12 @@ struct links {
   std::function<const platform::Instance*()> pen_dog;
 };
 
-links& table() {
-  static links all;
-  return all;
-}
+// At namespace scope, not a function's static: every snow clump and fleck
+// of the trail reaches it several times a frame, and nothing links before
+// main.
+links all_links;
+
+links& table() { return all_links; }
 
 }  // namespace
 

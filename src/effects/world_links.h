@@ -20,14 +20,15 @@
 #include "platform/runtime.h"
 #include "platform/services.h"
 
-// The run's sled.
+// The run's sled. Plain functions, not std::function: every snow clump and
+// fleck on the trail asks for the sled and its speed in every frame.
 struct trail_sled_link {
   // The live sled of the running room, or null.
-  std::function<platform::Instance*()> find;
+  platform::Instance* (*find)() = nullptr;
   // Its `finalspeed`: how far the trail scrolls down this frame, px.
-  std::function<double(const platform::Instance&)> finalspeed;
+  double (*finalspeed)(const platform::Instance&) = nullptr;
   // Gives it one thrown package back: `mylostdeliveries` + 1, `addpackage` = 1.
-  std::function<void(platform::Instance&)> regain_package;
+  void (*regain_package)(platform::Instance&) = nullptr;
 };
 // An empty link unlinks.
 void set_trail_sled_link(trail_sled_link link);

@@ -58,5 +58,18 @@ inline double point_direction(double x1, double y1, double x2, double y2) {
   return d < 0 ? d + 360.0 : d;
 }
 inline double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+// `point_distance(...) < reach` and `>= reach`, with the very same answers
+// (NaN included): the distance is never less than the larger of the two
+// offsets, so points that far apart along either axis are answered without
+// the square root, as most are when every snow clump and pickup of the
+// trail asks how near the sled is, every frame.
+inline bool point_distance_under(double x1, double y1, double x2, double y2, double reach) {
+  if (std::abs(x2 - x1) >= reach || std::abs(y2 - y1) >= reach) return false;
+  return point_distance(x1, y1, x2, y2) < reach;
+}
+inline bool point_distance_at_least(double x1, double y1, double x2, double y2, double reach) {
+  if (std::abs(x2 - x1) >= reach || std::abs(y2 - y1) >= reach) return true;
+  return point_distance(x1, y1, x2, y2) >= reach;
+}
 
 }  // namespace platform

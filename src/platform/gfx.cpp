@@ -31,33 +31,6 @@ int cut_mode_of(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Box sprite_box_at(const Sprite& sprite, double x, double y, double xscale, double yscale, double angle) {
-  const double corners[4][2] = {{sprite.bbox.left, sprite.bbox.top},
-                                {sprite.bbox.right, sprite.bbox.top},
-                                {sprite.bbox.left, sprite.bbox.bottom},
-                                {sprite.bbox.right, sprite.bbox.bottom}};
-  // Most boxes are asked for unturned; the turn's sums then change nothing.
-  double c = 1, s = 0;
-  if (angle != 0) {
-    const double radians = angle * pi / 180.0;
-    c = std::cos(radians);
-    s = std::sin(radians);
-  }
-  Box box{1e300, 1e300, -1e300, -1e300};
-  for (const auto& corner : corners) {
-    const double dx = (corner[0] - sprite.xorigin) * xscale;
-    const double dy = (corner[1] - sprite.yorigin) * yscale;
-    // Counter-clockwise on a screen whose y grows downward.
-    const double rx = x + dx * c + dy * s;
-    const double ry = y - dx * s + dy * c;
-    box.left = std::min(box.left, rx);
-    box.right = std::max(box.right, rx);
-    box.top = std::min(box.top, ry);
-    box.bottom = std::max(box.bottom, ry);
-  }
-  return box;
-}
-
 std::unique_ptr<Gfx> Gfx::create_headless() {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, view_width, view_height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
@@ -184,7 +157,7 @@ void Gfx::apply_blend(SDL_Texture* texture) const {
 }
 
 void Gfx::apply_draw_blend() const {
-  SDL_Renderer* renderer = shape_renderer();
+  SDL_Renderer* renderer = shape_renderer_as_is();
   switch (blend_) {
     case Blend::normal: SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); break;
     case Blend::additive: SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD); break;
@@ -212,6 +185,8 @@ SDL_Renderer* Gfx::shape_renderer() const {
   land_clear();
   return renderer_;
 }
+
+SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? target_->renderer : renderer_; }
 
 void Gfx::land_clear() const {
   if (image_clear_.active()) image_clear_.land_all(canvas_of(surface_));
@@ -471,6 +446,9 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 }
 
 void Gfx::frame_done() {
+  // The image is whole by the end of the frame: where nothing drew, the
+  // clear lands now.
+  land_clear();
   ++frame_;
   text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
@@ -592,7 +570,10 @@ void Gfx::layer_capture_view(Layer* layer) {
   if (layer->width != view_width || layer->height != view_height) return;
   if (software_) {
     if (!layer->surface) return;
-    land_clear();
+    // A clear nothing has drawn over yet leaves the last frame in the image,
+    // which is what a still taken now shows; one that has begun to land
+    // lands whole first, as it would have at its first draw.
+    if (image_clear_.begun()) land_clear();
     SDL_RenderFlush(renderer_);
     SDL_RenderFlush(layer->renderer);
     layer->clear.cancel();  // every pixel is overwritten

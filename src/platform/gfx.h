@@ -217,6 +217,9 @@ class Gfx {
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;
+  // The same renderer, with a pending clear left pending: for settings, and
+  // for shapes whose part of the picture has been landed.
+  SDL_Renderer* shape_renderer_as_is() const;
   // A clear of the software image waits until something draws on it, so a
   // frame that clears twice (the loop, then the room's own background) fills
   // the image once, and mostly just before the floor is copied over it.

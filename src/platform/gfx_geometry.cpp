@@ -33,6 +33,69 @@ bool shaded(const SDL_Vertex* vertices, int count) {
   return false;
 }
 
+// Two triangles of one colour that make an upright rectangle, found as
+// SDL 2's software renderer finds them (SDL_SW_RenderGeometryRaw): it draws
+// such a pair as a blended rectangle fill, of the rectangle returned here,
+// and every other shape triangle by triangle. False when SDL would draw
+// triangles, or nothing.
+bool upright_rectangle(const SDL_Vertex* vertices, int count, const int* indices, int index_count, PixelRect& rect) {
+  // SDL draws nothing on fewer than three vertices.
+  if (index_count != 6 || !indices || count < 3) return false;
+  for (int i = 0; i < index_count; ++i)
+    if (indices[i] < 0 || indices[i] >= count) return false;
+  const int prev[3] = {indices[0], indices[1], indices[2]};
+  const int k[3] = {indices[3], indices[4], indices[5]};
+  int shared = 0;
+  for (const int p : prev) shared += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+  if (shared != 2) return false;
+  const auto x = [&](int i) { return vertices[i].position.x; };
+  const auto y = [&](int i) { return vertices[i].position.y; };
+  // The top-left and bottom-right corners of the second triangle, and its
+  // third corner, with SDL's very comparisons.
+  int a = 0, b = 0;
+  if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+    a = (x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2])) ? k[0] : k[2];
+  else
+    a = (x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2])) ? k[1] : k[2];
+  if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+    b = (x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2])) ? k[0] : k[2];
+  else
+    b = (x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2])) ? k[1] : k[2];
+  const int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
+  const int c2 = (prev[0] != a && prev[0] != b) ? prev[0] : (prev[1] != a && prev[1] != b) ? prev[1] : prev[2];
+  const auto right_angled = [&](int third) {
+    return (x(a) == x(third) && y(b) == y(third)) || (y(a) == y(third) && x(b) == x(third));
+  };
+  if (!right_angled(c) || !right_angled(c2)) return false;
+  for (const int corner : {b, c, c2})
+    if (std::memcmp(&vertices[corner].color, &vertices[a].color, sizeof(SDL_Color)) != 0) return false;
+  const float left = x(a), top = y(a), width = x(b) - left, height = y(b) - top;
+  if (width == 0.0f || height == 0.0f) return false;
+  // Cut to whole pixels as the renderer cuts a rectangle, at least one wide.
+  constexpr float limit = 1 << 24;
+  if (!(std::fabs(left) < limit && std::fabs(top) < limit && std::fabs(width) < limit && std::fabs(height) < limit))
+    return false;
+  const int at_x = static_cast<int>(left), at_y = static_cast<int>(top);
+  rect = PixelRect{at_x, at_y, at_x + std::max(static_cast<int>(width), 1), at_y + std::max(static_cast<int>(height), 1)};
+  return true;
+}
+
+// The rows of the image a shape on these vertices can touch, a pixel to
+// spare on each side; false when a vertex lies too far out to say.
+bool vertex_rows(const SDL_Vertex* vertices, int count, int& top, int& bottom) {
+  if (count <= 0) return false;
+  float low = vertices[0].position.y, high = low;
+  for (int i = 0; i < count; ++i) {
+    const float y = vertices[i].position.y;
+    if (!(y > -16384 && y < 16384)) return false;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  top = static_cast<int>(std::floor(low)) - 1;
+  bottom = static_cast<int>(std::ceil(high)) + 2;
+  return true;
+}
+
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
@@ -56,12 +119,34 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
     }
     if (kept) {
       SDL_Rect at{kept->x, kept->y, kept->surface->w, kept->surface->h};
-      SDL_BlitSurface(kept->surface, nullptr, target_surface(), &at);
+      canvas(PixelRect{at.x, at.y, at.x + at.w, at.y + at.h});
+      SDL_BlitSurface(kept->surface, nullptr, target_ ? target_->surface : surface_, &at);
       return;
     }
   }
+  PixelRect rect;
+  if (software_ && blend_ == Blend::normal && upright_rectangle(vertices, count, indices, index_count, rect)) {
+    // The rectangle SDL would fill, by our own loop with SDL's sums (a thick
+    // upright line: a bar, a divider), far quicker than SDL's pixel by pixel.
+    const SDL_Color c = vertices[indices[3]].color;
+    fill_rect_over(canvas(rect), rect, c.r, c.g, c.b, c.a);
+    return;
+  }
+  SDL_Renderer* renderer = shape_renderer_as_is();
+  int top = 0, bottom = 0;
+  if (software_ && vertex_rows(vertices, count, top, bottom))
+    canvas(PixelRect{0, top, view_width, bottom});  // SDL draws within those rows
+  else
+    renderer = shape_renderer();
   apply_draw_blend();
-  SDL_RenderGeometry(shape_renderer(), nullptr, vertices, count, indices, index_count);
+  // SDL fills a triangle of one colour into a scratch picture and blends
+  // that over the target, which for an opaque colour copies the very pixels
+  // it would have written straight into the target without blending.
+  const bool opaque_fill = software_ && blend_ == Blend::normal && count > 0 && vertices[0].color.a == 255 &&
+                           !shaded(vertices, count);
+  if (opaque_fill) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, vertices, count, indices, index_count);
+  if (opaque_fill) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,

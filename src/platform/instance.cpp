@@ -1,5 +1,8 @@
 #include "platform/instance.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/gfx.h"
@@ -18,10 +21,26 @@ void Instance::dump_state(nlohmann::json&) const {}
 
 void Instance::instance_destroy() { destroyed_ = true; }
 
+namespace {
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
+
 Box Instance::bbox() const {
   const Sprite* mask = mask_index ? mask_index : sprite_index;
   if (!mask) return Box{x, y, x, y};
-  return sprite_box_at(*mask, x, y, image_xscale, image_yscale, image_angle);
+  const BoxInputs& last = box_inputs_;
+  const Box& shape = mask->bbox;
+  if (last.sprite == mask && same_bits(last.x, x) && same_bits(last.y, y) && same_bits(last.xscale, image_xscale) &&
+      same_bits(last.yscale, image_yscale) && same_bits(last.angle, image_angle) &&
+      same_bits(last.xorigin, mask->xorigin) && same_bits(last.yorigin, mask->yorigin) &&
+      same_bits(last.sprite_box.left, shape.left) && same_bits(last.sprite_box.top, shape.top) &&
+      same_bits(last.sprite_box.right, shape.right) && same_bits(last.sprite_box.bottom, shape.bottom))
+    return box_;
+  box_ = sprite_box_at(*mask, x, y, image_xscale, image_yscale, image_angle);
+  box_inputs_ = BoxInputs{mask, x, y, image_xscale, image_yscale, image_angle, mask->xorigin, mask->yorigin, shape};
+  return box_;
 }
 
 bool instances_collide(const Instance& a, const Instance& b) { return boxes_overlap(a.bbox(), b.bbox()); }

@@ -68,6 +68,17 @@ class Instance {
 
  private:
   friend class Runtime;
+  // The last box worked out and everything it was worked out from: the
+  // sled's box is asked for by every pickup and obstacle of a frame, with
+  // its turn's sine and cosine each time. Compared bit for bit, so a box
+  // given again is the very box the sums would give.
+  struct BoxInputs {
+    const Sprite* sprite = nullptr;
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0, xorigin = 0, yorigin = 0;
+    Box sprite_box;
+  };
+  mutable BoxInputs box_inputs_;
+  mutable Box box_;
   Runtime* runtime_ = nullptr;
   std::uint64_t id_ = 0;
   bool destroyed_ = false;

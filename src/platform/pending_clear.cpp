@@ -6,6 +6,7 @@ namespace platform {
 
 void PendingClear::start(const Canvas& canvas, std::uint32_t colour) {
   active_ = true;
+  begun_ = false;
   colour_ = colour;
   width_ = canvas.width;
   height_ = canvas.height;
@@ -16,6 +17,7 @@ void PendingClear::extend(const Canvas& canvas, int y, int from, int to, bool wr
   from = std::max(from, 0);
   to = std::min(to, width_);
   if (!active_ || y < 0 || y >= height_ || from >= to) return;
+  begun_ = true;
   RowSpan& span = rows_[static_cast<std::size_t>(y)];
   std::uint32_t* row = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch;
   const auto put = [&](int a, int b) {

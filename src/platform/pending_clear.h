@@ -21,6 +21,9 @@ class PendingClear {
   // From now on every pixel of the canvas holds `colour`, in promise.
   void start(const Canvas& canvas, std::uint32_t colour);
   bool active() const { return active_; }
+  // Whether anything has landed since the start: until then every pixel
+  // still holds what it held before the clear.
+  bool begun() const { return active_ && begun_; }
   std::uint32_t colour() const { return colour_; }
   // Writes the promised colour into the pixels of `rect` that only held it
   // in promise (and into any gap between them and a row's real span).
@@ -38,7 +41,7 @@ class PendingClear {
  private:
   void extend(const Canvas& canvas, int y, int from, int to, bool write_inside);
 
-  bool active_ = false;
+  bool active_ = false, begun_ = false;
   std::uint32_t colour_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<RowSpan> rows_;

@@ -200,7 +200,7 @@ void calc_sled_magnetic(platform::Instance& item) {
   const player* sled = find_player();
   if (!sled) return;
   const double side = sled->x - item.x;
-  if (platform::point_distance(item.x, item.y, sled->x, sled->y) >= magnet_reach) return;
+  if (platform::point_distance_at_least(item.x, item.y, sled->x, sled->y, magnet_reach)) return;
   if (std::fabs(side) <= magnet_dead_zone) return;
   item.x += side > 0 ? magnet_pull : -magnet_pull;
   platform::Rng& rng = platform::rng();
