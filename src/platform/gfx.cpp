@@ -174,12 +174,21 @@ Canvas canvas_of(SDL_Surface* surface) {
   return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
+// Lands the whole of a surface's pending clear.
+void land_all_of(PendingClear& clear, SDL_Surface* surface) {
+  if (!clear.active()) return;
+  clear.land_all(canvas_of(surface), [&clear, surface](int top, int bottom) {
+    SDL_Rect rows{0, top, surface->w, bottom - top};
+    SDL_FillRect(surface, &rows, clear.colour());
+  });
+}
+
 }  // namespace
 
 SDL_Renderer* Gfx::shape_renderer() const {
   // SDL's renderer draws where it will: every pixel real first.
   if (software_ && target_) {
-    target_->clear.land_all(canvas_of(target_->surface));
+    land_all_of(target_->clear, target_->surface);
     return target_->renderer;
   }
   land_clear();
@@ -189,7 +198,7 @@ SDL_Renderer* Gfx::shape_renderer() const {
 SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? target_->renderer : renderer_; }
 
 void Gfx::land_clear() const {
-  if (image_clear_.active()) image_clear_.land_all(canvas_of(surface_));
+  land_all_of(image_clear_, surface_);
 }
 
 // ---- pictures ----

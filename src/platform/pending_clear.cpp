@@ -51,9 +51,20 @@ void PendingClear::land(const Canvas& canvas, PixelRect rect) {
 
 void PendingClear::cover(const Canvas& canvas, int y, int from, int to) { extend(canvas, y, from, to, false); }
 
-void PendingClear::land_all(const Canvas& canvas) {
+void PendingClear::land_all(const Canvas& canvas, const std::function<void(int top, int bottom)>& fill_rows) {
   if (!active_) return;
-  for (int y = 0; y < height_; ++y) extend(canvas, y, 0, width_, true);
+  const auto untouched = [this](int y) { return rows_[static_cast<std::size_t>(y)].from >= rows_[static_cast<std::size_t>(y)].to; };
+  for (int y = 0; y < height_;) {
+    if (fill_rows && untouched(y)) {
+      int end = y + 1;
+      while (end < height_ && untouched(end)) ++end;
+      fill_rows(y, end);
+      y = end;
+      continue;
+    }
+    extend(canvas, y, 0, width_, true);
+    ++y;
+  }
   active_ = false;
 }
 

@@ -6,6 +6,7 @@
 // are in the cache anyway; pixels an opaque copy overwrites are not written
 // twice; and a layer left one colour is composed without being read.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/software_canvas.h"
@@ -31,8 +32,11 @@ class PendingClear {
   // As `land` for row y, but the pixels [from, to) are not written: the
   // caller overwrites every one of them.
   void cover(const Canvas& canvas, int y, int from, int to);
-  // Writes the promise everywhere, and ends it.
-  void land_all(const Canvas& canvas);
+  // Writes the promise everywhere, and ends it. Stretches of rows nothing
+  // has landed on yet go to `fill_rows(top, bottom)` when given, which fills
+  // them whole (a fill of many rows at once streams past the cache, which
+  // rows nobody reads again this frame do not need).
+  void land_all(const Canvas& canvas, const std::function<void(int top, int bottom)>& fill_rows = {});
   // Ends it unwritten: every pixel is about to be overwritten.
   void cancel() { active_ = false; }
   // Row y's real pixels while active; outside them the colour.
