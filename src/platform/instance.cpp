@@ -1,7 +1,7 @@
 #include "platform/instance.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +23,7 @@ void Instance::instance_destroy() { destroyed_ = true; }
 
 namespace {
 
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 

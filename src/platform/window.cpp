@@ -39,7 +39,7 @@ std::optional<Key> key_from_sdl(SDL_Keycode code) {
 
 }  // namespace
 
-bool Window::display_named(std::string& error) {
+bool Window::display_named([[maybe_unused]] std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without X11 or Wayland there is nothing to open; say so before SDL's own
   // probes print their noise.
