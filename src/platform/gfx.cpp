@@ -170,14 +170,10 @@ void Gfx::apply_draw_blend() const {
 
 namespace {
 
-Canvas canvas_of(SDL_Surface* surface) {
-  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
-}
-
 // Lands the whole of a surface's pending clear.
-void land_all_of(PendingClear& clear, SDL_Surface* surface) {
+void land_all_of(PendingClear& clear, SDL_Surface* surface, const Canvas& pixels) {
   if (!clear.active()) return;
-  clear.land_all(canvas_of(surface), [&clear, surface](int top, int bottom) {
+  clear.land_all(pixels, [&clear, surface](int top, int bottom) {
     SDL_Rect rows{0, top, surface->w, bottom - top};
     SDL_FillRect(surface, &rows, clear.colour());
   });
@@ -188,7 +184,7 @@ void land_all_of(PendingClear& clear, SDL_Surface* surface) {
 SDL_Renderer* Gfx::shape_renderer() const {
   // SDL's renderer draws where it will: every pixel real first.
   if (software_ && target_) {
-    land_all_of(target_->clear, target_->surface);
+    land_all_of(target_->clear, target_->surface, canvas_of(target_->surface));
     return target_->renderer;
   }
   land_clear();
@@ -198,7 +194,7 @@ SDL_Renderer* Gfx::shape_renderer() const {
 SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? target_->renderer : renderer_; }
 
 void Gfx::land_clear() const {
-  land_all_of(image_clear_, surface_);
+  land_all_of(image_clear_, surface_, canvas_of(surface_));
 }
 
 // ---- pictures ----
@@ -653,7 +649,7 @@ void Gfx::present_on_window_surface() {
                             {view.right, view.top, shown->w - view.right, view.bottom - view.top}};
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
-  draw_scaled_copy(Canvas{static_cast<std::uint32_t*>(shown->pixels), shown->w, shown->h, shown->pitch / 4}, view,
+  draw_scaled_copy(canvas_of(shown), view,
                    static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
   SDL_UpdateWindowSurface(window_);

@@ -212,6 +212,8 @@ class Gfx {
   Canvas canvas(PixelRect touched);
   Canvas canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip);
   PendingClear& target_clear() { return target_ ? target_->clear : image_clear_; }
+  // A surface's pixels as a canvas to draw on.
+  static Canvas canvas_of(SDL_Surface* surface);
   // One frame of a picture as the source of a turned or scaled draw.
   static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
   // The renderer shapes are drawn with: the GPU renderer, or on the

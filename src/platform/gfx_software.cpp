@@ -15,12 +15,16 @@ SDL_Surface* Gfx::target_surface() {
   return target_ ? target_->surface : surface_;
 }
 
+Canvas Gfx::canvas_of(SDL_Surface* surface) {
+  return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
 Canvas Gfx::canvas(PixelRect touched) {
   // What SDL holds back lands, not the pending clear: SDL's renderer lands
   // that before it is handed any drawing.
   SDL_RenderFlush(target_ ? target_->renderer : renderer_);
   SDL_Surface* surface = target_ ? target_->surface : surface_;
-  const Canvas target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+  const Canvas target = canvas_of(surface);
   target_clear().land(target, touched);
   return target;
 }

@@ -53,7 +53,7 @@ void PendingClear::cover(const Canvas& canvas, int y, int from, int to) { extend
 
 void PendingClear::land_all(const Canvas& canvas, const std::function<void(int top, int bottom)>& fill_rows) {
   if (!active_) return;
-  const auto untouched = [this](int y) { return rows_[static_cast<std::size_t>(y)].from >= rows_[static_cast<std::size_t>(y)].to; };
+  const auto untouched = [this](int y) { return real(y).from >= real(y).to; };
   for (int y = 0; y < height_;) {
     if (fill_rows && untouched(y)) {
       int end = y + 1;
