@@ -250,10 +250,12 @@ TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
   EXPECT_NE(ours, reference.start);
 }
 
-// A shaded shape drawn again as before is kept as SDL filled it and only
-// blended: over a background that varies in every channel the
-// colour-graded ellipse, kept, and a wide line and a circle of one colour,
-// left to SDL, leave the pixels of SDL's own drawing in every frame.
+// A shaded shape, or a translucent one SDL draws as triangles, drawn again
+// as before is kept as SDL filled it and only blended: over a background
+// that varies in every channel the colour-graded ellipse and the wide line
+// a hair off upright (as the HUD's progress bar comes out), both kept, and
+// a circle of one colour, left to SDL, leave the pixels of SDL's own drawing
+// in every frame.
 TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
   std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
   for (std::size_t i = 0; i < background.size(); ++i)
@@ -266,7 +268,7 @@ TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
     gfx->draw_ellipse_color(480.3, 80.6, 760.2, 140.1, Color::hex(0xFFF050), Color::hex(0xFFC800), false);
     gfx->set_color(Color::hex(0x3080F0));
     gfx->set_alpha(0.45);
-    gfx->draw_line(752.5, 1366, 752.5 + 1e-14, 0, 16);
+    gfx->draw_line(752.5, 1366, 752.5 + 1e-13, 0, 16);
     gfx->set_color(Color::hex(0xE0E0E0));
     gfx->draw_circle(200.25, 300.75, 33.3, false);
     gfx->set_alpha(1);
@@ -289,7 +291,7 @@ TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
                              << first / view_width << ": " << std::hex << (first >= 0 ? kept[first] : 0) << " against "
                              << (first >= 0 ? drawn_by_sdl[first] : 0);
   }
-  EXPECT_EQ(gfx->kept_shape_count(), 1u);
+  EXPECT_EQ(gfx->kept_shape_count(), 2u);
 }
 
 // Shapes of one colour on the software image take shortcuts of our own: an

@@ -1,8 +1,8 @@
 // Shapes through the renderer's geometry, for `Gfx`. On the software image
-// SDL fills every shaded triangle into a scratch picture and blends that
-// over the target; a shaded shape drawn again exactly as before (the HUD's
-// glow) keeps that picture instead and is only blended, which leaves the
-// very same pixels.
+// SDL fills every shaded or translucent triangle into a scratch picture and
+// blends that over the target; such a shape drawn again exactly as before
+// (the HUD's glow, the backs of its bars) keeps that picture instead and is
+// only blended, which leaves the very same pixels.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,9 +24,9 @@ constexpr std::uint64_t kept_shape_frames = 120;
 
 namespace {
 
-// Shapes of one colour are left to SDL: its quicker ways for them (an
-// upright rectangle, say) blend by sums of their own, which a kept picture
-// would not repeat to the last bit.
+// Whether the corners differ in colour. SDL has quicker ways for some
+// shapes of one colour (an upright rectangle, say), which blend by sums of
+// their own that a kept picture would not repeat to the last bit.
 bool shaded(const SDL_Vertex* vertices, int count) {
   for (int i = 1; i < count; ++i)
     if (std::memcmp(&vertices[i].color, &vertices[0].color, sizeof(SDL_Color)) != 0) return true;
@@ -96,10 +96,23 @@ bool vertex_rows(const SDL_Vertex* vertices, int count, int& top, int& bottom) {
   return true;
 }
 
+// Whether SDL draws the shape triangle by triangle through scratch pictures,
+// which a kept picture repeats: shaded shapes, and translucent ones of one
+// colour that it does not take for an upright rectangle. Larger shapes of
+// one colour are left to it, since it may find rectangles among their
+// triangles.
+bool drawn_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
+  if (count <= 0 || index_count <= 0) return false;
+  if (shaded(vertices, count)) return true;
+  if (vertices[0].color.a == 255) return false;
+  PixelRect ignored;
+  return index_count == 3 || (index_count == 6 && !upright_rectangle(vertices, count, indices, index_count, ignored));
+}
+
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
-  if (software_ && blend_ == Blend::normal && count > 0 && index_count > 0 && shaded(vertices, count)) {
+  if (software_ && blend_ == Blend::normal && drawn_through_scratch(vertices, count, indices, index_count)) {
     std::string key(reinterpret_cast<const char*>(vertices), static_cast<std::size_t>(count) * sizeof(SDL_Vertex));
     key.append(reinterpret_cast<const char*>(indices), static_cast<std::size_t>(index_count) * sizeof(int));
     const KeptShape* kept = nullptr;
@@ -160,8 +173,21 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
   }
   if (!(left > -16384 && right < 16384 && top > -16384 && bottom < 16384)) return nullptr;
   // A pixel of room on every side; the picture sits on whole pixels, so the
-  // shape keeps its place within them to the last bit.
-  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+  // shape keeps its place within them to the last bit. A move that would
+  // round a corner off (a hair above the image's top edge moved down to a
+  // whole pixel row) is not made along that axis: SDL could take the moved
+  // shape for an upright rectangle, and blend it by other sums. The picture
+  // then starts at the image's own edge, where the image clips as well.
+  const auto start = [&](float low, auto coordinate) {
+    const int moved = static_cast<int>(std::floor(low)) - 1;
+    for (int i = 0; i < count; ++i) {
+      const float v = coordinate(vertices[i]);
+      if (static_cast<double>(v - static_cast<float>(moved)) != static_cast<double>(v) - moved) return 0;
+    }
+    return moved;
+  };
+  const int x = start(left, [](const SDL_Vertex& v) { return v.position.x; });
+  const int y = start(top, [](const SDL_Vertex& v) { return v.position.y; });
   const int width = static_cast<int>(std::ceil(right)) + 2 - x, height = static_cast<int>(std::ceil(bottom)) + 2 - y;
   if (width <= 0 || height <= 0 || width * height > largest_kept_area) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
