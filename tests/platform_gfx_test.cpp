@@ -112,6 +112,32 @@ TEST_F(GfxTest, TextLandsWhereItsAlignmentSays) {
   EXPECT_EQ(lit_right, 0);
 }
 
+// A picture readied as a room starts is made then, once, and its first
+// frame draws exactly what drawing it unreadied draws, for a floor tile
+// scaled up, a tinted one and a plain one.
+TEST_F(GfxTest, APictureReadiedAheadDrawsAsOneDrawnStraight) {
+  std::vector<std::uint32_t> tile(48 * 80);
+  for (std::size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0xFF000000u;
+  const auto frame = [&](Gfx& g, bool ready) {
+    const Sprite* floor = g.sprite_from_pixels("floor", 48, 80, 1, tile.data(), 24, 40);
+    if (ready) {
+      g.prepare_sprite(floor, 0, 4, 4, 0, c_white, 1);
+      g.prepare_sprite(floor, 0, 4, 4, 0, Color::hex(0x404040), 1);
+      g.prepare_sprite(floor, 0, 1, 1, 0, c_white, 1);
+      EXPECT_EQ(g.baked_count(), 2u) << "the scaled ones, made at once";
+    }
+    g.clear(c_black);
+    g.draw_sprite_ext(floor, 0, 300.5, 400.25, 4, 4, 0, c_white, 1);
+    g.draw_sprite_ext(floor, 0, 500, 900, 4, 4, 0, Color::hex(0x404040), 1);
+    g.draw_sprite(floor, 0, 100, 1200);
+    if (ready) EXPECT_EQ(g.baked_count(), 2u) << "nothing more to make in the first frame";
+    return g.read_pixels();
+  };
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  EXPECT_EQ(frame(*gfx, true), frame(*straight, false));
+}
+
 TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {
   std::vector<std::uint32_t> white(4 * 4, 0xFFFFFFFF);
   const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 2, 2);
@@ -250,47 +276,89 @@ TEST_F(GfxTest, FilledRectanglesLeaveThePixelsOfTheSoftwareRenderer) {
   EXPECT_NE(ours, reference.start);
 }
 
-// A shaded shape, or a translucent one SDL draws as triangles, drawn again
-// as before is kept as SDL filled it and only blended: over a background
-// that varies in every channel the colour-graded ellipse and the wide line
-// a hair off upright (as the HUD's progress bar comes out), both kept, and
-// a circle of one colour, left to SDL, leave the pixels of SDL's own drawing
-// in every frame.
-TEST_F(GfxTest, ShapesDrawnAgainAreKeptAndLeaveTheSamePixels) {
-  std::vector<std::uint32_t> background(static_cast<std::size_t>(view_width) * view_height);
-  for (std::size_t i = 0; i < background.size(); ++i)
-    background[i] = static_cast<std::uint32_t>((i * 2654435761u) ^ (i >> 5)) | 0x50000000u;
-  const Sprite* backdrop = gfx->sprite_from_pixels("backdrop", view_width, view_height, 1, background.data(), 0, 0);
-  const auto frame = [&] {
-    gfx->clear(c_black, 0);
-    gfx->draw_sprite(backdrop, 0, 0, 0);
+// The vertices and fan `Gfx` hands SDL for a filled ellipse or circle.
+void ellipse_fan(double cx, double cy, double rx, double ry, SDL_Color inner, SDL_Color outer,
+                 std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  const int segments = std::clamp(static_cast<int>(std::max(rx, ry) / 2), 16, 96);
+  vertices.assign(1, SDL_Vertex{{static_cast<float>(cx), static_cast<float>(cy)}, inner, {0, 0}});
+  for (int i = 0; i < segments; ++i) {
+    const double a = 2 * 3.14159265358979323846 * i / segments;
+    vertices.push_back(SDL_Vertex{{static_cast<float>(cx + rx * std::cos(a)), static_cast<float>(cy + ry * std::sin(a))},
+                                  outer, {0, 0}});
+  }
+  indices.clear();
+  for (int i = 0; i < segments; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
+}
+
+// Shaded shapes, and translucent ones SDL draws as triangles, go through a
+// scratch picture of ours when drawn once and are kept as SDL filled them
+// when drawn again. Over a background that varies in every channel, frame
+// after frame, they leave the pixels of SDL's software renderer drawing the
+// same vertices: a colour-graded ellipse that stays put (kept) and one that
+// wobbles (drawn once each frame), a wide line a hair off upright as the
+// HUD's progress bar comes out (kept), a translucent triangle that moves
+// (drawn once), and a circle of one colour, left to SDL.
+TEST_F(GfxTest, ShapesDrawnOnceOrAgainLeaveThePixelsOfTheSoftwareRenderer) {
+  const SDL_Color glow_in{0xFF, 0xF0, 0x50, 179}, glow_out{0xFF, 0xC8, 0x00, 179};
+  for (int frame = 0; frame < 4; ++frame) {
+    SdlReference reference(*gfx, 5, 0x50000000u);
+    ASSERT_NE(reference.renderer, nullptr);
+    SDL_Renderer* sdl = reference.renderer;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto by_sdl = [&] {
+      SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+    };
     gfx->set_alpha(0.7);
     gfx->draw_ellipse_color(480.3, 80.6, 760.2, 140.1, Color::hex(0xFFF050), Color::hex(0xFFC800), false);
+    ellipse_fan((480.3 + 760.2) / 2, (80.6 + 140.1) / 2, (760.2 - 480.3) / 2, (140.1 - 80.6) / 2, glow_in, glow_out,
+                vertices, indices);
+    by_sdl();
+    const double wobble = 0.37 * frame;
+    gfx->draw_ellipse_color(100 - wobble, 500, 260 + wobble, 560.5, Color::hex(0xFFF050), Color::hex(0xFFC800), false);
+    ellipse_fan((100 - wobble + 260 + wobble) / 2, (500 + 560.5) / 2, (260 + wobble - (100 - wobble)) / 2,
+                (560.5 - 500) / 2, glow_in, glow_out, vertices, indices);
+    by_sdl();
     gfx->set_color(Color::hex(0x3080F0));
     gfx->set_alpha(0.45);
     gfx->draw_line(752.5, 1366, 752.5 + 1e-13, 0, 16);
+    {
+      // The quad of the line's width about it, as `draw_line` makes it.
+      const double x1 = 752.5, y1 = 1366, x2 = 752.5 + 1e-13, y2 = 0, length = std::hypot(x2 - x1, y2 - y1);
+      const double nx = -(y2 - y1) / length * 8, ny = (x2 - x1) / length * 8;
+      const SDL_Color c{0x30, 0x80, 0xF0, 115};
+      vertices = {SDL_Vertex{{static_cast<float>(x1 + nx), static_cast<float>(y1 + ny)}, c, {0, 0}},
+                  SDL_Vertex{{static_cast<float>(x2 + nx), static_cast<float>(y2 + ny)}, c, {0, 0}},
+                  SDL_Vertex{{static_cast<float>(x2 - nx), static_cast<float>(y2 - ny)}, c, {0, 0}},
+                  SDL_Vertex{{static_cast<float>(x1 - nx), static_cast<float>(y1 - ny)}, c, {0, 0}}};
+      indices = {0, 1, 2, 0, 2, 3};
+      by_sdl();
+    }
+    const float shift = 3.25f * static_cast<float>(frame);
+    gfx->draw_triangle(300.5 + shift, 700.25, 420 + shift, 760.75, 310 + shift, 900.5, false);
+    vertices = {SDL_Vertex{{300.5f + shift, 700.25f}, {0x30, 0x80, 0xF0, 115}, {0, 0}},
+                SDL_Vertex{{420.f + shift, 760.75f}, {0x30, 0x80, 0xF0, 115}, {0, 0}},
+                SDL_Vertex{{310.f + shift, 900.5f}, {0x30, 0x80, 0xF0, 115}, {0, 0}}};
+    indices = {0, 1, 2};
+    by_sdl();
     gfx->set_color(Color::hex(0xE0E0E0));
     gfx->draw_circle(200.25, 300.75, 33.3, false);
+    // A circle is a polygon of the ellipse's points, fanned from the first.
+    const SDL_Color white_ish{0xE0, 0xE0, 0xE0, 115};
+    ellipse_fan(200.25, 300.75, 33.3, 33.3, white_ish, white_ish, vertices, indices);
+    vertices.erase(vertices.begin());
+    indices.clear();
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    by_sdl();
     gfx->set_alpha(1);
-    auto pixels = gfx->read_pixels();
+    const auto ours = gfx->read_pixels();
     gfx->frame_done();
-    return pixels;
-  };
-  const auto drawn_by_sdl = frame();
-  EXPECT_EQ(gfx->kept_shape_count(), 0u);
-  for (int again = 0; again < 3; ++again) {
-    const auto kept = frame();
-    std::size_t differing = 0;
-    int first = -1;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-      if (kept[i] != drawn_by_sdl[i]) {
-        if (first < 0) first = static_cast<int>(i);
-        ++differing;
-      }
-    EXPECT_EQ(differing, 0u) << "frame " << again + 2 << ", first at x " << first % view_width << " y "
-                             << first / view_width << ": " << std::hex << (first >= 0 ? kept[first] : 0) << " against "
-                             << (first >= 0 ? drawn_by_sdl[first] : 0);
+    std::string first;
+    EXPECT_EQ(reference.differing(ours, first), 0u) << "frame " << frame << ", first at " << first;
   }
+  // The ellipse that stays put and the line; not the wobbling ellipse, the
+  // moving triangle or the circle.
   EXPECT_EQ(gfx->kept_shape_count(), 2u);
 }
 

@@ -16,6 +16,8 @@ void draw_backdrop::create() {
   sprite_index = effect_sprite("floor");
   scale = 4;
   image_xscale = image_yscale = scale;
+  if (platform::Gfx* gfx = platform::services().gfx; gfx && sprite_index)
+    gfx->prepare_sprite(sprite_index, 0, scale, scale, 0, platform::c_white, 1);
 }
 
 void draw_backdrop::step() {

@@ -30,6 +30,23 @@ void draw_snow::create() {
   image_index = random_frame(sprite_index);
   scale = 4;
   xdrift = 0;
+  // The band and its dark copy are large: ready them now, not in the frame
+  // that first shows them.
+  if (platform::Gfx* gfx = platform::services().gfx; gfx && sprite_index)
+    each_picture([gfx](const platform::Sprite* sprite, double frame, double, double, double xscale, platform::Color tint) {
+      gfx->prepare_sprite(sprite, frame, xscale, xscale, 0, tint, 1);
+    });
+}
+
+template <class Draw>
+void draw_snow::each_picture(Draw draw) const {
+  for (double offset : tile_offsets) {
+    if (shadow_sprite)
+      draw(shadow_sprite, image_index, x + offset, y + shadow_drop, scale, platform::c_white);
+    else
+      draw(sprite_index, image_index, x + offset, y + shadow_drop, scale, shadow);
+    draw(sprite_index, image_index, x + offset, y, scale, platform::c_white);
+  }
 }
 
 void draw_snow::step() {
@@ -43,11 +60,7 @@ void draw_snow::step() {
 void draw_snow::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   if (!gfx || !sprite_index) return;
-  for (double offset : tile_offsets) {
-    if (shadow_sprite)
-      gfx->draw_sprite_ext(shadow_sprite, image_index, x + offset, y + shadow_drop, scale, scale, 0, platform::c_white, 1);
-    else
-      gfx->draw_sprite_ext(sprite_index, image_index, x + offset, y + shadow_drop, scale, scale, 0, shadow, 1);
-    gfx->draw_sprite_ext(sprite_index, image_index, x + offset, y, scale, scale, 0, platform::c_white, 1);
-  }
+  each_picture([gfx](const platform::Sprite* sprite, double frame, double x, double y, double scale, platform::Color tint) {
+    gfx->draw_sprite_ext(sprite, frame, x, y, scale, scale, 0, tint, 1);
+  });
 }

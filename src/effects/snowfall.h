@@ -18,4 +18,10 @@ class draw_snow : public platform::Instance {
   void step() override;
   void draw() override;
   const char* kind_name() const override { return "draw_snow"; }
+
+ private:
+  // Each picture the band is drawn with, back to front: draw(sprite, frame,
+  // x, y, scale, tint).
+  template <class Draw>
+  void each_picture(Draw draw) const;
 };

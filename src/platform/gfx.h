@@ -120,6 +120,11 @@ class Gfx {
   void draw_sprite(const Sprite* sprite, double frame, double x, double y);
   void draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
                        double angle, Color tint, double alpha);
+  // Readies a frame to be drawn as `draw_sprite_ext` would draw it, so the
+  // first frame that draws it does not pay for it: a room's large pictures
+  // (its floor, its snowfall) made as the room starts.
+  void prepare_sprite(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
+                      double alpha);
   // Part of a frame: the source rectangle (left, top, width, height) in frame
   // pixels, drawn with its top-left at (x, y).
   void draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width, double height,
@@ -198,7 +203,7 @@ class Gfx {
     std::uint64_t last_used = 0;
   };
   const Baked* baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
-                     double angle, Color tint, double alpha);
+                     double angle, Color tint, double alpha, bool ahead = false);
   void trim_bakes(std::size_t budget_bytes);
   void draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, double xscale, double yscale,
                         double angle, Color tint, double alpha);
@@ -255,8 +260,19 @@ class Gfx {
     int x = 0, y = 0;                // where its corner lands
     std::uint64_t last_used = 0;
   };
+  // Where a shape's picture sits on the image, whole pixels with a pixel
+  // to spare; false when it lies too far out or would be too large.
+  static bool place_shape(const SDL_Vertex* vertices, int count, PixelRect& spot);
+  // The shape filled as SDL fills it before blending, moved into a picture
+  // whose corner lies at the spot's.
+  static void fill_shape(SDL_Renderer* renderer, PixelRect spot, const SDL_Vertex* vertices, int count,
+                         const int* indices, int index_count);
   const KeptShape* keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
                               int index_count);
+  // A shape drawn once, filled into the scratch picture and blended from
+  // it; false when it cannot be.
+  bool draw_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  void free_shape_scratch();
   void age_kept_shapes();
   void drop_kept_shapes();
   void outline_polygon(const float* xy, int points, double width);
@@ -296,6 +312,8 @@ class Gfx {
   std::size_t baked_bytes_ = 0;
   // Shapes on the software image drawn again as before, by their vertices.
   std::unordered_map<std::string, KeptShape> kept_shapes_;
+  SDL_Surface* shape_scratch_ = nullptr;  // for shapes drawn once
+  SDL_Renderer* shape_scratch_renderer_ = nullptr;
   std::unordered_map<std::string, std::uint64_t> shape_candidates_;
   std::uint64_t frame_ = 0;
 };

@@ -101,7 +101,7 @@ bool vertex_rows(const SDL_Vertex* vertices, int count, int& top, int& bottom) {
 // colour that it does not take for an upright rectangle. Larger shapes of
 // one colour are left to it, since it may find rectangles among their
 // triangles.
-bool drawn_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
+bool blended_from_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
   if (count <= 0 || index_count <= 0) return false;
   if (shaded(vertices, count)) return true;
   if (vertices[0].color.a == 255) return false;
@@ -112,7 +112,7 @@ bool drawn_through_scratch(const SDL_Vertex* vertices, int count, const int* ind
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
-  if (software_ && blend_ == Blend::normal && drawn_through_scratch(vertices, count, indices, index_count)) {
+  if (software_ && blend_ == Blend::normal && blended_from_scratch(vertices, count, indices, index_count)) {
     std::string key(reinterpret_cast<const char*>(vertices), static_cast<std::size_t>(count) * sizeof(SDL_Vertex));
     key.append(reinterpret_cast<const char*>(indices), static_cast<std::size_t>(index_count) * sizeof(int));
     const KeptShape* kept = nullptr;
@@ -136,6 +136,9 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
       SDL_BlitSurface(kept->surface, nullptr, target_ ? target_->surface : surface_, &at);
       return;
     }
+    // Drawn once: through one scratch picture of ours, kept from shape to
+    // shape, in place of SDL's fresh one for every triangle.
+    if (draw_through_scratch(vertices, count, indices, index_count)) return;
   }
   PixelRect rect;
   if (software_ && blend_ == Blend::normal && upright_rectangle(vertices, count, indices, index_count, rect)) {
@@ -162,8 +165,8 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
   if (opaque_fill) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
-                                      int index_count) {
+bool Gfx::place_shape(const SDL_Vertex* vertices, int count, PixelRect& spot) {
+  if (count <= 0) return false;
   float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
   for (int i = 1; i < count; ++i) {
     left = std::min(left, vertices[i].position.x);
@@ -171,7 +174,7 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
     top = std::min(top, vertices[i].position.y);
     bottom = std::max(bottom, vertices[i].position.y);
   }
-  if (!(left > -16384 && right < 16384 && top > -16384 && bottom < 16384)) return nullptr;
+  if (!(left > -16384 && right < 16384 && top > -16384 && bottom < 16384)) return false;
   // A pixel of room on every side; the picture sits on whole pixels, so the
   // shape keeps its place within them to the last bit. A move that would
   // round a corner off (a hair above the image's top edge moved down to a
@@ -189,8 +192,31 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
   const int x = start(left, [](const SDL_Vertex& v) { return v.position.x; });
   const int y = start(top, [](const SDL_Vertex& v) { return v.position.y; });
   const int width = static_cast<int>(std::ceil(right)) + 2 - x, height = static_cast<int>(std::ceil(bottom)) + 2 - y;
-  if (width <= 0 || height <= 0 || width * height > largest_kept_area) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (width <= 0 || height <= 0 || width * height > largest_kept_area) return false;
+  spot = PixelRect{x, y, x + width, y + height};
+  return true;
+}
+
+void Gfx::fill_shape(SDL_Renderer* renderer, PixelRect spot, const SDL_Vertex* vertices, int count, const int* indices,
+                     int index_count) {
+  thread_local std::vector<SDL_Vertex> moved;
+  moved.assign(vertices, vertices + count);
+  for (SDL_Vertex& vertex : moved) {
+    vertex.position.x -= static_cast<float>(spot.left);
+    vertex.position.y -= static_cast<float>(spot.top);
+  }
+  // Filled as SDL fills each triangle before it blends it.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, moved.data(), count, indices, index_count);
+  SDL_RenderFlush(renderer);
+}
+
+const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
+                                      int index_count) {
+  PixelRect spot;
+  if (!place_shape(vertices, count, spot)) return nullptr;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, spot.right - spot.left, spot.bottom - spot.top, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, 0);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -198,18 +224,43 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  std::vector<SDL_Vertex> moved(vertices, vertices + count);
-  for (SDL_Vertex& vertex : moved) {
-    vertex.position.x -= static_cast<float>(x);
-    vertex.position.y -= static_cast<float>(y);
-  }
-  // Filled as SDL fills each triangle before it blends it.
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer, nullptr, moved.data(), count, indices, index_count);
-  SDL_RenderFlush(renderer);
+  fill_shape(renderer, spot, vertices, count, indices, index_count);
   SDL_DestroyRenderer(renderer);
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, x, y, frame_}).first->second;
+  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, spot.left, spot.top, frame_}).first->second;
+}
+
+bool Gfx::draw_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
+  PixelRect spot;
+  if (!place_shape(vertices, count, spot)) return false;
+  const int width = spot.right - spot.left, height = spot.bottom - spot.top;
+  if (!shape_scratch_ || shape_scratch_->w < width || shape_scratch_->h < height) {
+    // Grown to hold the largest shape yet, and kept.
+    const int grown_w = std::max(width, shape_scratch_ ? shape_scratch_->w : 0);
+    const int grown_h = std::max(height, shape_scratch_ ? shape_scratch_->h : 0);
+    free_shape_scratch();
+    shape_scratch_ = SDL_CreateRGBSurfaceWithFormat(0, grown_w, grown_h, 32, SDL_PIXELFORMAT_ARGB8888);
+    shape_scratch_renderer_ = shape_scratch_ ? SDL_CreateSoftwareRenderer(shape_scratch_) : nullptr;
+    if (!shape_scratch_renderer_) {
+      free_shape_scratch();
+      return false;
+    }
+    SDL_SetSurfaceBlendMode(shape_scratch_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_Rect part{0, 0, width, height};
+  SDL_FillRect(shape_scratch_, &part, 0);
+  fill_shape(shape_scratch_renderer_, spot, vertices, count, indices, index_count);
+  SDL_Rect at{spot.left, spot.top, width, height};
+  canvas(spot);
+  SDL_BlitSurface(shape_scratch_, &part, target_ ? target_->surface : surface_, &at);
+  return true;
+}
+
+void Gfx::free_shape_scratch() {
+  if (shape_scratch_renderer_) SDL_DestroyRenderer(shape_scratch_renderer_);
+  if (shape_scratch_) SDL_FreeSurface(shape_scratch_);
+  shape_scratch_renderer_ = nullptr;
+  shape_scratch_ = nullptr;
 }
 
 void Gfx::age_kept_shapes() {
@@ -225,6 +276,7 @@ void Gfx::age_kept_shapes() {
 }
 
 void Gfx::drop_kept_shapes() {
+  free_shape_scratch();
   for (auto& [key, kept] : kept_shapes_) SDL_FreeSurface(kept.surface);
   kept_shapes_.clear();
   shape_candidates_.clear();

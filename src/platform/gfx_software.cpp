@@ -96,6 +96,20 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   draw_transformed(target, source, how, mode, target.bounds());
 }
 
+void Gfx::prepare_sprite(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
+                         double alpha) {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
+  auto found = soft_sprites_.find(sprite);
+  if (found == soft_sprites_.end()) return;
+  int index = static_cast<int>(std::floor(frame)) % sprite->frame_count;
+  if (index < 0) index += sprite->frame_count;
+  // The same choice as the draw's: plain, prepared, or drawn straight.
+  if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1)
+    plain_frame(sprite, found->second, index);
+  else
+    baked(sprite, found->second, index, xscale, yscale, angle, tint, alpha, true);
+}
+
 void Gfx::draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x,
                          double y, double xscale, double yscale, Color tint, double alpha) {
   auto found = soft_sprites_.find(sprite);
@@ -133,7 +147,7 @@ std::size_t Gfx::BakeKeyHash::operator()(const BakeKey& key) const {
 }
 
 const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
-                             double angle, Color tint, double alpha) {
+                             double angle, Color tint, double alpha, bool ahead) {
   double turned = std::fmod(angle, 360.0);
   if (turned < 0) turned += 360.0;
   const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 64));
@@ -154,8 +168,9 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
   // ones are prepared when they are drawn again, so one that changes every
   // frame is never kept; large ones (floor tiles, snowfall) are nearly always
   // drawn again, and prepared at once they cost one slow frame, not two.
+  // One asked for ahead is wanted: prepared at once too.
   const bool large = std::abs(xscale * yscale) * sprite->width * sprite->height >= 128 * 1024;
-  if (!large) {
+  if (!large && !ahead) {
     auto [candidate, first_time] = bake_candidates_.try_emplace(key, frame_);
     if (first_time || frame_ - candidate->second > 2) {
       candidate->second = frame_;
