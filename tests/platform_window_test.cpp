@@ -126,7 +126,8 @@ TEST_F(PlatformWindow, ALightMultipliedOnTheWayOutShowsThePixelsOfOneMultipliedI
     gfx.set_blend(platform::Blend::normal);
     gfx.set_color(Color::hex(0xC02020));
     gfx.set_alpha(0.7);
-    gfx.draw_rectangle(500, 10, 760, 80, false);  // over some rows: those land first
+    gfx.draw_rectangle(500, 10, 760, 80, false);  // over part of some rows: that part lands first
+    gfx.draw_rectangle(100, 40, 200, 120, false);  // and on rows of both, the gap between
     gfx.set_alpha(1);
     gfx.frame_done();
     gfx.present();

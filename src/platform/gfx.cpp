@@ -197,13 +197,13 @@ void Gfx::land_clear() const {
   land_all_of(image_clear_, surface_, canvas_of(surface_));
 }
 
-void Gfx::light_before_drawing(int top, int bottom) const {
+void Gfx::light_before_drawing(PixelRect touched) const {
   if (!image_light_.active()) return;
   if (image_light_.under_clear()) {
     if (!image_clear_.active() || image_clear_.begun()) image_light_.drop();
     return;
   }
-  image_light_.land(canvas_of(surface_), top, bottom);
+  image_light_.land(canvas_of(surface_), touched);
 }
 
 void Gfx::settle_light() const {

@@ -233,9 +233,9 @@ class Gfx {
   // the image once, and mostly just before the floor is copied over it.
   void land_clear() const;
   // The light layer multiplied over the image waits too (pending_multiply.h).
-  // Before a draw on the image's rows [top, bottom): those rows multiplied,
-  // or, under a clear that has begun to land, the wait dropped.
-  void light_before_drawing(int top, int bottom) const;
+  // Before a draw on `touched` of the image: those pixels multiplied, or,
+  // under a clear that has begun to land, the wait dropped.
+  void light_before_drawing(PixelRect touched) const;
   // Every row multiplied, or the wait dropped where a clear has begun over
   // it (a clear not yet begun still shows last frame's picture).
   void settle_light() const;

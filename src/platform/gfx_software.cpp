@@ -26,7 +26,7 @@ Canvas Gfx::canvas(PixelRect touched) {
   SDL_Surface* surface = target_ ? target_->surface : surface_;
   const Canvas target = canvas_of(surface);
   target_clear().land(target, touched);
-  if (!target_) light_before_drawing(touched.top, touched.bottom);
+  if (!target_) light_before_drawing(touched);
   return target;
 }
 
@@ -37,7 +37,7 @@ Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::
   const PixelRect area =
       intersect(intersect(clip, target.bounds()), PixelRect{ox, oy, ox + image.width(), oy + image.height()});
   if (!pending.active()) {
-    if (!target_) light_before_drawing(area.top, area.bottom);
+    if (!target_) light_before_drawing(area);
     return target;
   }
   // Rows the image copies over opaquely from edge to edge of what it draws
@@ -49,7 +49,7 @@ Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::
     else
       pending.land(target, PixelRect{area.left, row, area.right, row + 1});
   }
-  if (!target_) light_before_drawing(area.top, area.bottom);
+  if (!target_) light_before_drawing(area);
   return target;
 }
 

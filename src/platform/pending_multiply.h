@@ -1,9 +1,9 @@
 #pragma once
 // A layer multiplied over the whole software image (the night's light map),
-// put off row by row. A row is multiplied in place just before something
-// draws on it or reads it; a window's present takes the rows left one by
-// one as it scales them, multiplied into a row of its own while they are in
-// the cache, which spares the image a whole pass of reading and writing.
+// put off. The part of a row something is about to draw on or read is
+// multiplied in place just before; a window's present takes the rows as it
+// scales them, multiplied into a row of its own while they are in the
+// cache, which spares the image a whole pass of reading and writing.
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +27,9 @@ class PendingMultiply {
   // lands still shows.
   void mark_under_clear() { under_clear_ = active_; }
   bool under_clear() const { return active_ && under_clear_; }
-  // Multiplies the rows [top, bottom) not yet multiplied, in place.
-  void land(const Canvas& image, int top, int bottom);
+  // Multiplies the pixels of `rect` not yet multiplied, in place (and any
+  // gap between them and a row's multiplied span).
+  void land(const Canvas& image, PixelRect rect);
   // Multiplies every row left, and ends it.
   void land_all(const Canvas& image);
   // Ends it unwritten: the image's rows are about to be overwritten.
@@ -38,14 +39,16 @@ class PendingMultiply {
   const std::uint32_t* row(const Canvas& image, int y, std::uint32_t* scratch) const;
 
  private:
-  // Multiplies `out`, holding the image's row y, by the layer's row y.
-  void multiply_row(std::uint32_t* out, int y, int width) const;
+  // Multiplies the pixels [from, to) of `row`, the image's row y, by the
+  // layer's row y.
+  void multiply_part(std::uint32_t* row, int y, int from, int to) const;
 
   bool active_ = false, under_clear_ = false;
   const void* owner_ = nullptr;
   Canvas layer_{};
   const PendingClear* layer_clear_ = nullptr;
-  std::vector<unsigned char> landed_;
+  int width_ = 0;
+  std::vector<RowSpan> landed_;  // each row's multiplied pixels, one span
   mutable std::vector<std::uint32_t> flat_;  // the layer's cleared colour, a row of it
 };
 
