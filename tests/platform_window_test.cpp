@@ -147,6 +147,33 @@ TEST_F(PlatformWindow, ALightMultipliedOnTheWayOutShowsThePixelsOfOneMultipliedI
   EXPECT_EQ(gfx.read_pixels(), image) << "the still of the last frame";
 }
 
+// The GPU renderer has no software image: a frame of shapes, pictures and
+// a light layer draws and shows without one.
+TEST_F(PlatformWindow, TheGpuRendererDrawsAndShowsAFrame) {
+  std::string error;
+  window_ = platform::Window::open("window test", false, error);
+  if (!window_) GTEST_SKIP() << "no GPU window here: " << error;
+  platform::Gfx& gfx = window_->gfx();
+  std::vector<std::uint32_t> dots(32 * 24, 0xC0F08040u);
+  const platform::Sprite* sprite = gfx.sprite_from_pixels("dots", 32, 24, 1, dots.data(), 16, 12);
+  platform::Layer* light = gfx.layer_create(platform::view_width, platform::view_height);
+  for (int frame = 0; frame < 2; ++frame) {
+    gfx.clear(platform::Color::hex(0x203040));
+    gfx.draw_rectangle(10, 10, 200, 90, false);
+    gfx.draw_line(0, 500, 768, 500, 12);
+    gfx.draw_sprite_ext(sprite, 0, 300, 300, 3, 3, 20, platform::c_white, 0.8);
+    gfx.set_target(light);
+    gfx.clear(platform::Color::hex(0x404040));
+    gfx.reset_target();
+    gfx.set_blend(platform::Blend::multiply);
+    gfx.draw_layer(light, 0, 0, 1);
+    gfx.set_blend(platform::Blend::normal);
+    gfx.frame_done();
+    gfx.present();
+  }
+  EXPECT_EQ(gfx.read_pixels().size(), static_cast<std::size_t>(platform::view_width) * platform::view_height);
+}
+
 TEST_F(PlatformWindow, APressLiftedInTheSameEventsIsAPressThisFrameAndALiftTheNext) {
   if (!open()) GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
   struct Case {

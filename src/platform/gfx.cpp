@@ -194,11 +194,13 @@ SDL_Renderer* Gfx::shape_renderer() const {
 SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? target_->renderer : renderer_; }
 
 void Gfx::land_clear() const {
+  // Only the software image has a clear to land (a GPU renderer has no image).
+  if (!surface_ || !image_clear_.active()) return;
   land_all_of(image_clear_, surface_, canvas_of(surface_));
 }
 
 void Gfx::light_before_drawing(PixelRect touched) const {
-  if (!image_light_.active()) return;
+  if (!surface_ || !image_light_.active()) return;
   if (image_light_.under_clear()) {
     if (!image_clear_.active() || image_clear_.begun()) image_light_.drop();
     return;
@@ -207,7 +209,7 @@ void Gfx::light_before_drawing(PixelRect touched) const {
 }
 
 void Gfx::settle_light() const {
-  if (!image_light_.active()) return;
+  if (!surface_ || !image_light_.active()) return;
   if (image_light_.under_clear() && (!image_clear_.active() || image_clear_.begun()))
     image_light_.drop();
   else
@@ -569,7 +571,7 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
         canvas(PixelRect{left + from_x, top + from_y, left + from_x + width, top + from_y + height});
     if (!target_ && soft_blend() == Blend::multiply && left == 0 && top == 0 && layer->width == view_width &&
         layer->height == view_height) {
-      // A light map over the whole view waits, row by row.
+      // A light map over the whole view waits, to land part by part.
       image_light_.start(layer, canvas_of(layer->surface), &layer->clear, view_height);
       return;
     }
