@@ -157,16 +157,16 @@ class sound_handover {
     }
   }
   void hand_over(const item& next) {
-    if (before_sounds_) {
-      before_sounds_();
-      before_sounds_ = nullptr;
-    }
     registry_state& s = state();
     const auto views = cache::read_sounds(next.payload);
     if (!views) return;
     for (const cache::sound_view& clip : *views) {
       std::string role(clip.role);
       if (s.sounds.count(role)) continue;
+      if (before_sounds_ && audio_.loads_through_sdl(clip.sample_rate)) {
+        before_sounds_();
+        before_sounds_ = nullptr;
+      }
       s.sounds.emplace(role, audio_.add_sound(clip.samples, clip.sample_rate));
       next.roles->push_back(std::move(role));
     }

@@ -42,7 +42,8 @@ art_cache art_cache_in(const std::string& folder);
 // the rest and rewrites the cache. A cache that cannot be written only costs
 // the next start its time.
 // `before_sounds`, when given, is called (and waited for) before the first
-// sound goes to the audio layer, on whichever thread hands them over.
+// sound the audio layer loads through SDL (`Audio::loads_through_sdl`), on
+// whichever thread hands them over.
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache,
           const std::function<void()>& before_sounds = {});
 

@@ -14,6 +14,13 @@ class Audio {
   virtual ~Audio() = default;
   // Mono 16-bit samples at the given rate; returns the sound's number.
   virtual int add_sound(std::span<const std::int16_t> samples, int sample_rate) = 0;
+  // Whether `add_sound` at this rate goes through SDL's own sound loading,
+  // which reads SDL's hints: SDL does not guard them, so no other thread may
+  // be setting SDL up meanwhile (its video set-up adds to them).
+  virtual bool loads_through_sdl(int sample_rate) const {
+    (void)sample_rate;
+    return false;
+  }
   // Starts one playback. When every channel is busy, the playback with the
   // lowest priority at or below this one gives way (the oldest first).
   virtual void play(int sound, int priority, bool loop) = 0;

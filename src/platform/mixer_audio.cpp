@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -28,7 +30,27 @@ class MixerAudio final : public Audio {
     SDL_PauseAudio(1);
   }
 
+  MixerAudio(int frequency, Uint16 format, int channels)
+      : frequency_(frequency), format_(format), channels_out_(channels) {}
+
+  bool loads_through_sdl(int sample_rate) const override {
+    return !(sample_rate == frequency_ && format_ == AUDIO_S16SYS && (channels_out_ == 1 || channels_out_ == 2));
+  }
+
   int add_sound(std::span<const std::int16_t> samples, int sample_rate) override {
+    if (!loads_through_sdl(sample_rate)) {
+      // At the device's own rate and sample format, the samples go straight
+      // in, copied to each of its channels: no conversion to make.
+      std::vector<std::int16_t>& pcm = pcm_.emplace_back(samples.size() * static_cast<std::size_t>(channels_out_));
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        for (int c = 0; c < channels_out_; ++c) pcm[i * static_cast<std::size_t>(channels_out_) + c] = samples[i];
+      Sound sound;
+      if (!pcm.empty())
+        sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * 2));
+      if (sound.chunk) Mix_VolumeChunk(sound.chunk, MIX_MAX_VOLUME);
+      sounds_.push_back(sound);
+      return static_cast<int>(sounds_.size()) - 1;
+    }
     // A WAV image in memory lets SDL_mixer convert to the device's format.
     const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> wav(44 + data_bytes);
@@ -142,7 +164,13 @@ class MixerAudio final : public Audio {
   }
   bool valid(int sound) const { return sound >= 0 && sound < static_cast<int>(sounds_.size()); }
 
+  int frequency_ = 0;
+  Uint16 format_ = 0;
+  int channels_out_ = 0;
   std::vector<Sound> sounds_;
+  // The samples of the sounds loaded straight in, which their chunks only
+  // point at; they outlive every playback, all of which stop first.
+  std::deque<std::vector<std::int16_t>> pcm_;
   Channel channels_[channel_count];
   std::uint64_t serial_ = 0;
   bool paused_ = false;
@@ -157,7 +185,10 @@ std::unique_ptr<Audio> open_mixer_audio() {
     return nullptr;
   }
   Mix_AllocateChannels(channel_count);
-  return std::make_unique<MixerAudio>();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) frequency = 0;
+  return std::make_unique<MixerAudio>(frequency, format, channels);
 }
 
 }  // namespace platform
