@@ -19,21 +19,21 @@ void PendingMultiply::start(const void* owner, const Canvas& layer, const Pendin
   if (layer_clear_) flat_.assign(static_cast<std::size_t>(width_), layer_clear_->colour());
 }
 
-void PendingMultiply::multiply_part(std::uint32_t* row, int y, int from, int to) const {
+void PendingMultiply::multiply_part(std::uint32_t* out, const std::uint32_t* row, int y, int from, int to) const {
   from = std::max(from, 0);
   to = std::min(to, width_);
   if (from >= to) return;
   const std::uint32_t* in = layer_.pixels + static_cast<std::size_t>(y) * layer_.pitch;
   if (!layer_clear_) {
-    multiply_span(row + from, in + from, to - from);
+    multiply_span_to(out + from, row + from, in + from, to - from);
     return;
   }
   // Where the layer still holds its colour only in promise, the colour.
   const RowSpan real = layer_clear_->real(y);
   const int a = std::clamp(real.from, from, to), b = std::clamp(real.to, a, to);
-  if (a > from) multiply_span(row + from, flat_.data(), a - from);
-  if (b > a) multiply_span(row + a, in + a, b - a);
-  if (to > b) multiply_span(row + b, flat_.data(), to - b);
+  if (a > from) multiply_span_to(out + from, row + from, flat_.data(), a - from);
+  if (b > a) multiply_span_to(out + a, row + a, in + a, b - a);
+  if (to > b) multiply_span_to(out + b, row + b, flat_.data(), to - b);
 }
 
 void PendingMultiply::land(const Canvas& image, PixelRect rect) {
@@ -45,13 +45,13 @@ void PendingMultiply::land(const Canvas& image, PixelRect rect) {
     RowSpan& done = landed_[static_cast<std::size_t>(y)];
     std::uint32_t* row = image.pixels + static_cast<std::size_t>(y) * image.pitch;
     if (done.from >= done.to) {
-      multiply_part(row, y, from, to);
+      multiply_part(row, row, y, from, to);
       done = RowSpan{from, to};
       continue;
     }
     // One span a row: the gap between the two is multiplied as well.
-    if (from < done.from) multiply_part(row, y, from, done.from);
-    if (to > done.to) multiply_part(row, y, done.to, to);
+    if (from < done.from) multiply_part(row, row, y, from, done.from);
+    if (to > done.to) multiply_part(row, row, y, done.to, to);
     done = RowSpan{std::min(from, done.from), std::max(to, done.to)};
   }
 }
@@ -67,13 +67,17 @@ const std::uint32_t* PendingMultiply::row(const Canvas& image, int y, std::uint3
   const RowSpan done = landed_[static_cast<std::size_t>(y)];
   const int width = std::min(width_, image.width);
   if (done.from <= 0 && done.to >= width) return own;
-  std::memcpy(scratch, own, static_cast<std::size_t>(image.width) * 4);
+  // Multiplied on the way into the scratch row; the part already
+  // multiplied is copied.
   if (done.from >= done.to) {
-    multiply_part(scratch, y, 0, width);
+    multiply_part(scratch, own, y, 0, width);
   } else {
-    multiply_part(scratch, y, 0, done.from);
-    multiply_part(scratch, y, done.to, width);
+    multiply_part(scratch, own, y, 0, done.from);
+    std::memcpy(scratch + done.from, own + done.from, static_cast<std::size_t>(done.to - done.from) * 4);
+    multiply_part(scratch, own, y, done.to, width);
   }
+  if (image.width > width)
+    std::memcpy(scratch + width, own + width, static_cast<std::size_t>(image.width - width) * 4);
   return scratch;
 }
 

@@ -39,9 +39,9 @@ class PendingMultiply {
   const std::uint32_t* row(const Canvas& image, int y, std::uint32_t* scratch) const;
 
  private:
-  // Multiplies the pixels [from, to) of `row`, the image's row y, by the
-  // layer's row y.
-  void multiply_part(std::uint32_t* row, int y, int from, int to) const;
+  // The pixels [from, to) of `row`, the image's row y, multiplied by the
+  // layer's row y into the same pixels of `out` (which may be `row`).
+  void multiply_part(std::uint32_t* out, const std::uint32_t* row, int y, int from, int to) const;
 
   bool active_ = false, under_clear_ = false;
   const void* owner_ = nullptr;
