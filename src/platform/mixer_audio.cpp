@@ -20,14 +20,16 @@ constexpr int channel_count = 24;
 
 class MixerAudio final : public Audio {
  public:
-  // Silences every sound and stops the device. The device itself and the
-  // sounds stay until the process ends: closing it makes SDL's audio thread
-  // play out two more buffers first (46 ms at 1,024 frames, nearly 70 ms
-  // with the one it is in), which would hold up quitting for nothing.
+  // Silences every sound, stops the device and lets the sounds go. The
+  // device itself stays until the process ends: closing it makes SDL's audio
+  // thread play out two more buffers first (46 ms at 1,024 frames, nearly
+  // 70 ms with the one it is in), which would hold up quitting for nothing.
   ~MixerAudio() override {
     Mix_HaltChannel(-1);
     Mix_Pause(-1);
     SDL_PauseAudio(1);
+    for (const Sound& sound : sounds_)
+      if (sound.chunk) Mix_FreeChunk(sound.chunk);
   }
 
   MixerAudio(int frequency, Uint16 format, int channels)
