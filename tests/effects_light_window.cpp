@@ -14,6 +14,7 @@
 #include "platform/gfx.h"
 #include "platform/rng.h"
 #include "platform/window.h"
+#include "window_driver_pin.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -50,6 +51,7 @@ class EffectsLightWindowTest : public ::testing::Test {
     std::string error;
     window_ = platform::Window::open("lights", false, error);
     if (!window_) GTEST_SKIP() << "no offscreen window: " << error;
+    window_driver_pin::keep_loaded();
     if (!window_->gfx().supports(platform::Blend::cut)) GTEST_SKIP() << "the window's renderer cannot cut";
     platform::rng().seed(7);
     room_ = std::make_unique<night_room>(window_->gfx());

@@ -17,6 +17,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/window.h"
+#include "window_driver_pin.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -153,6 +154,7 @@ TEST_F(PlatformWindow, TheGpuRendererDrawsAndShowsAFrame) {
   std::string error;
   window_ = platform::Window::open("window test", false, error);
   if (!window_) GTEST_SKIP() << "no GPU window here: " << error;
+  window_driver_pin::keep_loaded();
   platform::Gfx& gfx = window_->gfx();
   std::vector<std::uint32_t> dots(32 * 24, 0xC0F08040u);
   const platform::Sprite* sprite = gfx.sprite_from_pixels("dots", 32, 24, 1, dots.data(), 16, 12);
