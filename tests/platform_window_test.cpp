@@ -1,13 +1,13 @@
 // The game window on SDL's display-less offscreen driver: a picture made
-// before the window is handed over to it, and a press that comes up in the
-// same frame's events (a touchpad's tap, a quick key) is still seen as a
-// press first. Where the driver cannot make a window the tests are skipped.
+// before the window is handed over to it, frames on the GPU renderer, and a
+// press that comes up in the same frame's events (a touchpad's tap, a quick
+// key) is still seen as a press first. Where the driver cannot make a window
+// the tests are skipped.
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <stdlib.h>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,78 +74,6 @@ TEST_F(PlatformWindow, ShowsThePictureMadeBeforeItOnceAndDrawsItToTheWindow) {
   image_->clear(platform::Color::hex(0x336699));
   image_->present();  // onto the window's own pixels, or through its renderer
   frame();
-}
-
-// The window's own pixels as last shown: the test's window is the only one
-// open.
-std::vector<std::uint32_t> shown_pixels() {
-  for (Uint32 id = 1; id < 4096; ++id) {
-    SDL_Window* window = SDL_GetWindowFromID(id);
-    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!shown) continue;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown->w) * shown->h);
-    for (int y = 0; y < shown->h; ++y)
-      std::memcpy(&pixels[static_cast<std::size_t>(y) * shown->w],
-                  static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch,
-                  static_cast<std::size_t>(shown->w) * 4);
-    return pixels;
-  }
-  return {};
-}
-
-// A night frame: a light map multiplied over the whole view waits, and the
-// window's present multiplies each row on its way out. The window shows the
-// pixels of the light multiplied in place first, frame after frame; the
-// image read after the present holds them too; and a still taken at the
-// start of the next frame, before anything is drawn, is that same picture.
-TEST_F(PlatformWindow, ALightMultipliedOnTheWayOutShowsThePixelsOfOneMultipliedInPlace) {
-  if (!open()) GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
-  using platform::Color;
-  using platform::view_height;
-  using platform::view_width;
-  platform::Gfx& gfx = *image_;
-  std::vector<std::uint32_t> floor(static_cast<std::size_t>(view_width) * view_height);
-  for (std::size_t i = 0; i < floor.size(); ++i) floor[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0xFF000000u;
-  std::vector<std::uint32_t> lamp(64 * 48, 0xFFFFF0C0u);
-  const platform::Sprite* backdrop = gfx.sprite_from_pixels("floor", view_width, view_height, 1, floor.data(), 0, 0);
-  const platform::Sprite* beam = gfx.sprite_from_pixels("beam", 64, 48, 1, lamp.data(), 32, 24);
-  platform::Layer* light = gfx.layer_create(view_width, view_height);
-  platform::Layer* still = gfx.layer_create(view_width, view_height);
-  ASSERT_NE(light, nullptr);
-  gfx.set_target(light);
-  gfx.clear(Color::hex(0x303848), 1);
-  gfx.draw_sprite_ext(beam, 0, 400, 700, 3, 2, 20, Color::hex(0xE0E0E0), 1);
-  gfx.reset_target();
-  // One frame; `in_place` reads the image as soon as the light is drawn,
-  // which multiplies every row there and then.
-  const auto night_frame = [&](bool in_place) {
-    gfx.clear(Color::hex(0x000000), 1);
-    gfx.draw_sprite(backdrop, 0, 0, 0);
-    gfx.set_blend(platform::Blend::multiply);
-    gfx.draw_layer(light, 0, 0, 1);
-    if (in_place) (void)gfx.read_pixels();
-    gfx.set_blend(platform::Blend::normal);
-    gfx.set_color(Color::hex(0xC02020));
-    gfx.set_alpha(0.7);
-    gfx.draw_rectangle(500, 10, 760, 80, false);  // over part of some rows: that part lands first
-    gfx.draw_rectangle(100, 40, 200, 120, false);  // and on rows of both, the gap between
-    gfx.set_alpha(1);
-    gfx.frame_done();
-    gfx.present();
-    return shown_pixels();
-  };
-  const auto reference = night_frame(true);
-  ASSERT_FALSE(reference.empty());
-  const auto image = gfx.read_pixels();
-  for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_EQ(night_frame(false), reference) << "frame " << frame;
-  }
-  EXPECT_EQ(gfx.read_pixels(), image);
-  (void)night_frame(false);
-  gfx.clear(Color::hex(0x000000), 1);
-  gfx.layer_capture_view(still);
-  gfx.draw_layer(still, 0, 0, 1);
-  EXPECT_EQ(gfx.read_pixels(), image) << "the still of the last frame";
 }
 
 // The GPU renderer has no software image: a frame of shapes, pictures and

@@ -187,7 +187,7 @@ SDL_Renderer* Gfx::shape_renderer() const {
     land_all_of(target_->clear, target_->surface, canvas_of(target_->surface));
     return target_->renderer;
   }
-  land_image();
+  land_clear();
   return renderer_;
 }
 
@@ -199,27 +199,6 @@ void Gfx::land_clear() const {
   land_all_of(image_clear_, surface_, canvas_of(surface_));
 }
 
-void Gfx::light_before_drawing(PixelRect touched) const {
-  if (!surface_ || !image_light_.active()) return;
-  if (image_light_.under_clear()) {
-    if (!image_clear_.active() || image_clear_.begun()) image_light_.drop();
-    return;
-  }
-  image_light_.land(canvas_of(surface_), touched);
-}
-
-void Gfx::settle_light() const {
-  if (!surface_ || !image_light_.active()) return;
-  if (image_light_.under_clear() && (!image_clear_.active() || image_clear_.begun()))
-    image_light_.drop();
-  else
-    image_light_.land_all(canvas_of(surface_));
-}
-
-void Gfx::land_image() const {
-  land_clear();
-  settle_light();
-}
 
 // ---- pictures ----
 
@@ -297,7 +276,6 @@ void Gfx::clear(Color color, double alpha) {
     SDL_Surface* surface = target_ ? target_->surface : surface_;
     SDL_RenderFlush(target_ ? target_->renderer : renderer_);
     target_clear().start(canvas_of(surface), SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-    if (!target_) image_light_.mark_under_clear();
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -477,10 +455,8 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 
 void Gfx::frame_done() {
   // The image is whole by the end of the frame: where nothing drew, the
-  // clear lands now, and the light too, unless the window's present takes
-  // it row by row on their way out.
+  // clear lands now.
   land_clear();
-  if (!onto_window_surface_ || image_light_.under_clear()) settle_light();
   ++frame_;
   text_cache_.frame_done();
   if (frame_ % 60 != 0) return;
@@ -521,7 +497,6 @@ bool Gfx::layer_exists(const Layer* layer) const {
 }
 
 void Gfx::layer_free(Layer* layer) {
-  if (image_light_.owner() == layer) settle_light();
   if (target_ == layer) reset_target();
   std::erase_if(layers_, [layer](auto& owned) {
     if (owned.get() != layer) return false;
@@ -531,7 +506,6 @@ void Gfx::layer_free(Layer* layer) {
 }
 
 void Gfx::drop_layers() {
-  settle_light();
   reset_target();
   for (auto& layer : layers_) {
     free_layer_parts(*layer);
@@ -544,8 +518,6 @@ void Gfx::drop_layers() {
 
 void Gfx::set_target(Layer* layer) {
   if (!renderer_ || !layer_exists(layer)) return;
-  // The light waiting over the image reads the layer as it is now.
-  if (image_light_.owner() == layer) settle_light();
   target_ = layer;
   if (!software_) SDL_SetRenderTarget(renderer_, layer->texture);
 }
@@ -569,12 +541,6 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
     if (width <= 0 || height <= 0) return;
     const Canvas onto =
         canvas(PixelRect{left + from_x, top + from_y, left + from_x + width, top + from_y + height});
-    if (!target_ && soft_blend() == Blend::multiply && left == 0 && top == 0 && layer->width == view_width &&
-        layer->height == view_height) {
-      // A light map over the whole view waits, to land part by part.
-      image_light_.start(layer, canvas_of(layer->surface), &layer->clear, view_height);
-      return;
-    }
     const auto* pixels = static_cast<const std::uint32_t*>(layer->surface->pixels);
     const int layer_pitch = layer->surface->pitch / 4;
     std::uint32_t* image = onto.pixels + static_cast<std::size_t>(top + from_y) * onto.pitch + left + from_x;
@@ -616,7 +582,6 @@ void Gfx::layer_capture_view(Layer* layer) {
     // which is what a still taken now shows; one that has begun to land
     // lands whole first, as it would have at its first draw.
     if (image_clear_.begun()) land_clear();
-    settle_light();
     SDL_RenderFlush(renderer_);
     SDL_RenderFlush(layer->renderer);
     layer->clear.cancel();  // every pixel is overwritten
@@ -639,7 +604,7 @@ std::vector<std::uint32_t> Gfx::read_pixels() {
   std::vector<std::uint32_t> pixels;
   if (!renderer_) return pixels;
   if (software_) {
-    land_image();
+    land_clear();
     SDL_RenderFlush(renderer_);
     pixels.resize(static_cast<std::size_t>(view_width) * view_height);
     for (int row = 0; row < view_height; ++row)
@@ -679,7 +644,6 @@ void Gfx::present_on_window_surface() {
   const Letterbox box = fit_letterbox(shown->w, shown->h, view_width, view_height);
   const PixelRect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                        static_cast<int>(std::lround(box.x + box.width)), static_cast<int>(std::lround(box.y + box.height))};
-  if (image_light_.under_clear()) settle_light();
   if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return;
   // The bars, then the view.
   const SDL_Rect bars[4] = {{0, 0, shown->w, view.top},
@@ -688,27 +652,8 @@ void Gfx::present_on_window_surface() {
                             {view.right, view.top, shown->w - view.right, view.bottom - view.top}};
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
-  const Canvas image = canvas_of(surface_);
-  if (!image_light_.active()) {
-    draw_scaled_copy(canvas_of(shown), view, image.pixels, image.pitch, view_width, view_height);
-  } else {
-    // The rows the light still waits over are multiplied on their way out,
-    // into two rows of their own, and the image keeps the wait.
-    thread_local std::vector<std::uint32_t> scratch[2];
-    struct Held {
-      int y = -1;
-      const std::uint32_t* pixels = nullptr;
-    } held[2];
-    const auto rows = [&](int y, int keep) -> const std::uint32_t* {
-      for (const Held& h : held)
-        if (h.y == y) return h.pixels;
-      const int slot = held[0].y == keep ? 1 : 0;
-      scratch[slot].resize(static_cast<std::size_t>(image.width));
-      held[slot] = Held{y, image_light_.row(image, y, scratch[slot].data())};
-      return held[slot].pixels;
-    };
-    draw_scaled_copy(canvas_of(shown), view, rows, view_width, view_height);
-  }
+  draw_scaled_copy(canvas_of(shown), view,
+                   static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
   SDL_UpdateWindowSurface(window_);
 }
@@ -720,7 +665,7 @@ void Gfx::present() {
   }
   if (!window_renderer_ || !window_) return;
   if (software_) {
-    land_image();
+    land_clear();
     SDL_RenderFlush(renderer_);
     SDL_UpdateTexture(view_, nullptr, surface_->pixels, surface_->pitch);
   }

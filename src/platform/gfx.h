@@ -18,7 +18,6 @@
 
 #include "platform/geometry.h"
 #include "platform/pending_clear.h"
-#include "platform/pending_multiply.h"
 #include "platform/software_canvas.h"
 #include "platform/sprite.h"
 #include "platform/text_cache.h"
@@ -232,15 +231,6 @@ class Gfx {
   // frame that clears twice (the loop, then the room's own background) fills
   // the image once, and mostly just before the floor is copied over it.
   void land_clear() const;
-  // The light layer multiplied over the image waits too (pending_multiply.h).
-  // Before a draw on `touched` of the image: those pixels multiplied, or,
-  // under a clear that has begun to land, the wait dropped.
-  void light_before_drawing(PixelRect touched) const;
-  // Every row multiplied, or the wait dropped where a clear has begun over
-  // it (a clear not yet begun still shows last frame's picture).
-  void settle_light() const;
-  // The clear and the light landed: the image whole, to be read or shown.
-  void land_image() const;
   Blend soft_blend() const;
 
   Gfx() = default;
@@ -285,8 +275,7 @@ class Gfx {
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
-  mutable PendingClear image_clear_;     // of the software image
-  mutable PendingMultiply image_light_;  // a layer multiplied over the software image
+  mutable PendingClear image_clear_;  // of the software image
 
   Color color_ = c_white;
   double alpha_ = 1;

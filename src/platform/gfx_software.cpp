@@ -26,20 +26,16 @@ Canvas Gfx::canvas(PixelRect touched) {
   SDL_Surface* surface = target_ ? target_->surface : surface_;
   const Canvas target = canvas_of(surface);
   target_clear().land(target, touched);
-  if (!target_) light_before_drawing(touched);
   return target;
 }
 
 Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) {
   const Canvas target = canvas(PixelRect{});
   PendingClear& pending = target_clear();
+  if (!pending.active()) return target;
   const int ox = x + image.left(), oy = y + image.top();
   const PixelRect area =
       intersect(intersect(clip, target.bounds()), PixelRect{ox, oy, ox + image.width(), oy + image.height()});
-  if (!pending.active()) {
-    if (!target_) light_before_drawing(area);
-    return target;
-  }
   // Rows the image copies over opaquely from edge to edge of what it draws
   // need no clear beneath.
   const bool copies = mode == Blend::normal && fade == 255;
@@ -49,7 +45,6 @@ Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::
     else
       pending.land(target, PixelRect{area.left, row, area.right, row + 1});
   }
-  if (!target_) light_before_drawing(area);
   return target;
 }
 

@@ -51,20 +51,15 @@ struct CopyColumns {
 
 void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
                       int height) {
-  if (!pixels) return;
-  draw_scaled_copy(
-      canvas, box, [pixels, pitch](int y, int) { return pixels + static_cast<std::size_t>(y) * pitch; }, width, height);
-}
-
-void draw_scaled_copy(const Canvas& canvas, PixelRect box, const PictureRows& rows, int width, int height) {
   const int box_w = box.right - box.left, box_h = box.bottom - box.top;
-  if (width < 2 || height < 2 || box_w <= 0 || box_h <= 0) return;
+  if (!pixels || width < 2 || height < 2 || box_w <= 0 || box_h <= 0) return;
   const PixelRect area = intersect(box, canvas.bounds());
   if (area.left >= area.right || area.top >= area.bottom) return;
   if (box_w == width && box_h == height) {
     for (int y = area.top; y < area.bottom; ++y)
       std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
-                  rows(y - box.top, -1) + (area.left - box.left), static_cast<std::size_t>(area.right - area.left) * 4);
+                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
+                  static_cast<std::size_t>(area.right - area.left) * 4);
     return;
   }
   thread_local CopyColumns kept;
@@ -77,17 +72,9 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const PictureRows& ro
     place(y - box.top, box_h, height, y0, ty);
     // Down first, the whole row (none to mix where the row falls on a
     // picture row), then across.
-    const std::uint32_t* mixed = nullptr;
-    if (ty == 0) {
-      mixed = rows(y0, -1);
-    } else if (ty == 256) {
-      mixed = rows(y0 + 1, -1);
-    } else {
-      const std::uint32_t* upper = rows(y0, -1);
-      const std::uint32_t* lower = rows(y0 + 1, y0);
-      lerp_rows(upper, lower, ty, down.data(), static_cast<std::size_t>(width));
-      mixed = down.data();
-    }
+    const std::uint32_t* upper = pixels + static_cast<std::size_t>(y0) * pitch;
+    const std::uint32_t* mixed = ty == 0 ? upper : ty == 256 ? upper + pitch : down.data();
+    if (mixed == down.data()) lerp_rows(upper, upper + pitch, ty, down.data(), static_cast<std::size_t>(width));
     scale_row_opaque(mixed, columns, canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left);
   }
 }

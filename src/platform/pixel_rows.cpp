@@ -133,13 +133,13 @@ KIVRA_AVX2 int over_span_avx2(std::uint32_t* out, const std::uint32_t* in, int c
   return i;
 }
 
-KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* image, const std::uint32_t* in, int count) {
+KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* in, int count) {
   const __m256i zero = _mm256_setzero_si256();
   // The layer's opacity reads as full, so the image keeps its own.
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= count; i += 8) {
-    const __m256i s = _mm256_or_si256(load8(in + i), opaque), d = load8(image + i);
+    const __m256i s = _mm256_or_si256(load8(in + i), opaque), d = load8(out + i);
     const __m256i low = times16x8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
     const __m256i high = times16x8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
     store8(out + i, _mm256_packus_epi16(low, high));
@@ -219,20 +219,18 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
     for (; i < count; ++i) out[i] = pixel::over(out[i], pixel::scale_packed(in[i], fade));
 }
 
-void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) { multiply_span_to(out, out, in, count); }
-
-void multiply_span_to(std::uint32_t* out, const std::uint32_t* image, const std::uint32_t* in, int count) {
+void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) {
   int i = 0;
   const SimdLevel level = simd_level();
 #if KIVRA_HAS_AVX2
-  if (level == SimdLevel::avx2) i = multiply_span_avx2(out, image, in, count);
+  if (level == SimdLevel::avx2) i = multiply_span_avx2(out, in, count);
 #endif
 #if defined(__SSE2__)
   if (level >= SimdLevel::sse2) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
-      const __m128i s = _mm_or_si128(load4(in + i), opaque), d = load4(image + i);
+      const __m128i s = _mm_or_si128(load4(in + i), opaque), d = load4(out + i);
       const __m128i low = times16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
       const __m128i high = times16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
       store4(out + i, _mm_packus_epi16(low, high));
@@ -240,7 +238,7 @@ void multiply_span_to(std::uint32_t* out, const std::uint32_t* image, const std:
   }
 #endif
   (void)level;
-  for (; i < count; ++i) out[i] = pixel::multiply_colour(image[i], in[i]);
+  for (; i < count; ++i) out[i] = pixel::multiply_colour(out[i], in[i]);
 }
 
 void ScaledColumns::group(int source_width) {

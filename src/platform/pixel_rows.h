@@ -17,8 +17,6 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
 
 // `multiply_colour` of a layer's row into the image's.
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count);
-// The same of the image's row `image` into `out` (which may be `image`).
-void multiply_span_to(std::uint32_t* out, const std::uint32_t* image, const std::uint32_t* in, int count);
 
 // Where each pixel of a row scaled across falls in the source row: the
 // left of the two pixels it lies between and the weight of the right one.

@@ -11,7 +11,6 @@
 // `Canvas` (the image or a layer) holds what the renderer's own blend modes
 // would leave there, which for the modes below is the same arithmetic.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -127,11 +126,6 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
 // sizes agree); the picture's opacity is dropped.
 void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
                       int height);
-// The same, with the picture's rows handed out by `rows(y, keep)`: row y,
-// whose pixels stay good while those of the row last handed out for `keep`
-// (-1: none) do as well.
-using PictureRows = std::function<const std::uint32_t*(int y, int keep)>;
-void draw_scaled_copy(const Canvas& canvas, PixelRect box, const PictureRows& rows, int width, int height);
 
 // Composes a layer (straight pixels, as drawn) over a canvas region in place:
 // normal (source over at layer opacity × `alpha`), additive (colour added by
