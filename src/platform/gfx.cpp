@@ -289,8 +289,7 @@ void Gfx::draw_sprite(const Sprite* sprite, double frame, double x, double y) {
 void Gfx::draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
                           double angle, Color tint, double alpha) {
   if (!renderer_ || !sprite || xscale == 0 || yscale == 0) return;
-  int index = static_cast<int>(std::floor(frame)) % sprite->frame_count;
-  if (index < 0) index += sprite->frame_count;
+  const int index = frame_index(sprite, frame);
   if (software_) {
     draw_soft_sprite(sprite, index, x, y, xscale, yscale, angle, tint, alpha);
     return;
@@ -318,8 +317,7 @@ void Gfx::draw_sprite_part_ext(const Sprite* sprite, double frame, double left, 
                                double height, double x, double y, double xscale, double yscale, Color tint,
                                double alpha) {
   if (!renderer_ || !sprite || width <= 0 || height <= 0) return;
-  int index = static_cast<int>(std::floor(frame)) % sprite->frame_count;
-  if (index < 0) index += sprite->frame_count;
+  const int index = frame_index(sprite, frame);
   const int l = std::clamp(static_cast<int>(left), 0, sprite->width);
   const int t = std::clamp(static_cast<int>(top), 0, sprite->height);
   const int w = std::clamp(static_cast<int>(width), 0, sprite->width - l);

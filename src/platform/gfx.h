@@ -221,6 +221,10 @@ class Gfx {
   static Canvas canvas_of(SDL_Surface* surface);
   // One frame of a picture as the source of a turned or scaled draw.
   static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
+  // The frame a draw of `frame` shows: whole, and wrapped into the strip.
+  static int frame_index(const Sprite* sprite, double frame);
+  // Whether a picture so drawn is copied as it is, its runs kept plain.
+  static bool drawn_plain(double xscale, double yscale, double angle, Color tint, double alpha);
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;

@@ -48,6 +48,15 @@ Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::
   return target;
 }
 
+int Gfx::frame_index(const Sprite* sprite, double frame) {
+  const int index = static_cast<int>(std::floor(frame)) % sprite->frame_count;
+  return index < 0 ? index + sprite->frame_count : index;
+}
+
+bool Gfx::drawn_plain(double xscale, double yscale, double angle, Color tint, double alpha) {
+  return xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1;
+}
+
 FrameSource Gfx::frame_source(const Sprite* sprite, const SoftSprite& soft, int frame) {
   return FrameSource{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
                      sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
@@ -75,7 +84,7 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
     const Canvas target = canvas_under(image, image_x, image_y, mode, 255, everywhere);
     image.draw(target, image_x, image_y, mode, 255, target.bounds());
   };
-  if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1) {
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) {
     draw_image(*plain_frame(sprite, soft, frame), static_cast<int>(std::lround(x - sprite->xorigin)),
                static_cast<int>(std::lround(y - sprite->yorigin)));
     return;
@@ -96,10 +105,9 @@ void Gfx::prepare_sprite(const Sprite* sprite, double frame, double xscale, doub
   if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
-  int index = static_cast<int>(std::floor(frame)) % sprite->frame_count;
-  if (index < 0) index += sprite->frame_count;
-  // The same choice as the draw's: plain, prepared, or drawn straight.
-  if (xscale == 1 && yscale == 1 && angle == 0 && tint == c_white && alpha >= 1)
+  const int index = frame_index(sprite, frame);
+  // The same choice as the draw's: plain, or prepared.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha))
     plain_frame(sprite, found->second, index);
   else
     baked(sprite, found->second, index, xscale, yscale, angle, tint, alpha, true);
