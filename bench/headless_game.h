@@ -13,14 +13,14 @@
 
 #include "assets/art_cache.h"
 #include "assets/registry.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/files/storage.h"
+#include "platform/input/input.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
-#include "platform/storage.h"
+#include "platform/sound/audio.h"
 
 namespace bench_support {
 

@@ -10,21 +10,21 @@
 #include <chrono>
 #include <cmath>
 
-#include "headless_game.h"
 #include "camp/draw_camp.h"
-#include "camp/realcamp_buildings.h"
-#include "camp/realcamp_player.h"
-#include "camp/realcamp_world.h"
+#include "camp/walk/realcamp_buildings.h"
+#include "camp/walk/realcamp_player.h"
+#include "camp/walk/realcamp_world.h"
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/save_files.h"
 #include "effects/world_links.h"
-#include "platform/clock.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "headless_game.h"
+#include "new_game.h"
+#include "platform/input/input.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/runtime.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

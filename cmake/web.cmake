@@ -75,7 +75,7 @@ target_include_directories(kivra_web PRIVATE ${CMAKE_SOURCE_DIR}/src ${KIVRA_WEB
                            ${KIVRA_WEB_LIBS}/include ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(kivra_web PRIVATE KIVRA_PROGRAM_KEY="web-${program_key}")
 target_compile_options(kivra_web PRIVATE -Wall -Wextra -O2)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/draw/software/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)
 foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()

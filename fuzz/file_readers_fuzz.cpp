@@ -21,12 +21,12 @@
 #include "core/game_state.h"
 #include "core/save_files.h"
 #include "core/save_lines.h"
-#include "platform/browser.h"
-#include "platform/config.h"
-#include "platform/notifications.h"
-#include "platform/script.h"
+#include "platform/files/config.h"
+#include "platform/files/storage.h"
+#include "platform/input/script.h"
 #include "platform/services.h"
-#include "platform/storage.h"
+#include "platform/system/browser.h"
+#include "platform/system/notifications.h"
 
 namespace {
 

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "core/startup.h"
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
-#include "camp/realcamp_world.h"
+#include "camp/walk/realcamp_world.h"
 #include "core/state_dump.h"
 #include "menu/draw_menu.h"
+#include "missions/missions_dump.h"
+#include "platform/files/config.h"
+#include "platform/loop/runtime.h"
+#include "platform/services.h"
+#include "platform/sound/audio.h"
+#include "platform/system/notice_banner.h"
 #include "results/draw_dead.h"
 #include "results/draw_report.h"
-#include "missions/missions_dump.h"
-#include "platform/audio.h"
-#include "platform/config.h"
-#include "platform/notice_banner.h"
-#include "platform/runtime.h"
-#include "platform/services.h"
 #include "run/carriers.h"
 #include "run/gameplay_room.h"
+#include "startup.h"
 
 namespace {
 

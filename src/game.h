@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 namespace platform {
 class Runtime;

@@ -17,8 +17,8 @@
 #include "assets/picture.h"
 #include "assets/registry.h"
 #include "assets/sounds.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
+#include "platform/sound/audio.h"
 
 namespace {
 

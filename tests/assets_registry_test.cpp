@@ -24,8 +24,8 @@
 #include "catalogue/race_keys.h"
 #include "catalogue/sled_catalogue.h"
 #include "catalogue/villages.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
+#include "platform/sound/audio.h"
 
 namespace {
 

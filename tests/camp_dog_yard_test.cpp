@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "camp/dog_entry.h"
-#include "camp/dog_yard.h"
+#include "camp/dog_yard/dog_entry.h"
+#include "camp/dog_yard/dog_yard.h"
 #include "dog_yard_support.h"
 #include "effects/drift_particles.h"
 

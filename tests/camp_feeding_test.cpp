@@ -8,7 +8,7 @@
 #include "camp/feeding.h"
 #include "camp_support.h"
 #include "core/feeding_clock.h"
-#include "platform/clock.h"
+#include "platform/loop/clock.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "camp/delivery_view.h"
 #include "camp/draw_camp.h"
-#include "camp/race_view.h"
+#include "camp/home/delivery_view.h"
+#include "camp/home/race_view.h"
 #include "camp_support.h"
 #include "core/room.h"
 #include "missions/race_calendar.h"

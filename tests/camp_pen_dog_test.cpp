@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "core/room.h"
 #include "dog_yard_support.h"
 #include "effects/drift_particles.h"
 #include "effects/snow_greebles.h"
-#include "core/room.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 namespace {
 

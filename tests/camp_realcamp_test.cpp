@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "camp/realcamp_buildings.h"
-#include "camp/realcamp_floor.h"
-#include "camp/realcamp_overlay.h"
-#include "camp/realcamp_player.h"
-#include "camp/realcamp_world.h"
+#include "camp/walk/realcamp_buildings.h"
+#include "camp/walk/realcamp_floor.h"
+#include "camp/walk/realcamp_overlay.h"
+#include "camp/walk/realcamp_player.h"
+#include "camp/walk/realcamp_world.h"
 #include "camp_support.h"
 #include "effects/world_links.h"
 

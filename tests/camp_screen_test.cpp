@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "camp/draw_camp.h"
-#include "camp/home_view.h"
-#include "camp/realcamp_active.h"
+#include "camp/home/home_view.h"
 #include "camp/team_status.h"
+#include "camp/walk/realcamp_active.h"
 #include "camp_support.h"
 #include "catalogue/dog_catalogue.h"
 #include "core/feeding_clock.h"

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "camp/draw_camp.h"
-#include "camp/sled_deals.h"
-#include "camp/sled_trader.h"
-#include "camp/sled_yard_view.h"
+#include "camp/sled_yard/sled_deals.h"
+#include "camp/sled_yard/sled_yard_view.h"
+#include "camp/store/sled_trader.h"
 #include "camp_support.h"
-#include "sled_names.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
 #include "core/save_files.h"
 #include "effects/drift_particles.h"
+#include "sled_names.h"
 #include "team/shop_stock.h"
 #include "team/team_stats.h"
 

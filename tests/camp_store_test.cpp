@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "camp/store_view.h"
+#include "camp/store/store_view.h"
 #include "core/game_state.h"
 #include "store_support.h"
 

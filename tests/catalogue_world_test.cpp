@@ -15,7 +15,7 @@
 #include "catalogue/racers.h"
 #include "catalogue/tips.h"
 #include "catalogue/villages.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "camp_support.h"
 #include "core/cursor.h"
 #include "core/key_focus.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/save_files.h"
-#include "core/startup.h"
-#include "platform/notice_banner.h"
+#include "new_game.h"
 #include "platform/services.h"
+#include "platform/system/notice_banner.h"
+#include "startup.h"
 #include "test_support.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/game_state.h"
 #include "core/save_files.h"
-#include "core/startup.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
+#include "startup.h"
 #include "test_support.h"
 
 namespace {

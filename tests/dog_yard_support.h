@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "camp/pen_dog.h"
-#include "camp/pen_furniture.h"
+#include "camp/dog_yard/pen_dog.h"
+#include "camp/dog_yard/pen_furniture.h"
 #include "camp_support.h"
 #include "catalogue/dog_catalogue.h"
-#include "test_support.h"
 #include "team/team_exchange.h"
+#include "test_support.h"
 
 namespace dog_yard_support {
 

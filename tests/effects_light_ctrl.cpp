@@ -8,8 +8,8 @@
 
 #include "effects/light_ctrl.h"
 #include "effects_light_support.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

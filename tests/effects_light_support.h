@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "effects/light_ctrl.h"
-#include "platform/gfx.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace effects_light_support {

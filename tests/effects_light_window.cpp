@@ -11,9 +11,9 @@
 
 #include "effects/light_ctrl.h"
 #include "effects_light_support.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
-#include "platform/window.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
+#include "platform/window/window.h"
 #include "window_driver_pin.h"
 
 #if defined(__SANITIZE_ADDRESS__)

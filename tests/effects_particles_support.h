@@ -15,11 +15,11 @@
 #include "core/game_state.h"
 #include "effects/effect_art.h"
 #include "effects/world_links.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
+#include "platform/sound/audio.h"
 
 namespace effects_support {
 

@@ -12,11 +12,11 @@
 
 #include "core/cursor.h"
 #include "core/game_state.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
+#include "platform/sound/audio.h"
 
 namespace helpers_support {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "camp/store/redeem.h"
+#include "camp/store/reward_codes.h"
 #include "core/game_state.h"
 #include "core/save_files.h"
-#include "menu/redeem.h"
-#include "menu/reward_codes.h"
-#include "platform/config.h"
+#include "platform/files/config.h"
 #include "store_support.h"
 #include "test_support.h"
 

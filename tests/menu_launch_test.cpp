@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game.h"
 #include "menu_support.h"
+#include "new_game.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 
 #include "assets/registry.h"
 #include "core/game_state.h"
-#include "core/startup.h"
 #include "helpers_support.h"
 #include "menu/draw_menu.h"
-#include "platform/browser.h"
-#include "platform/config.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/files/config.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
+#include "platform/system/browser.h"
+#include "startup.h"
 #include "test_support.h"
 
 namespace menu_support {

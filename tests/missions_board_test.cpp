@@ -12,7 +12,7 @@
 #include "core/game_state.h"
 #include "missions/mission_board.h"
 #include "missions_support.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/save_files.h"
 #include "missions/loot.h"
 #include "missions_support.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "missions/race_calendar.h"
 #include "missions/race_results.h"
 #include "missions_support.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "catalogue/racers.h"
 #include "missions/race_calendar.h"
-#include "platform/clock.h"
-#include "platform/rng.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
 #include "test_support.h"
 
 namespace missions_test {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/software_canvas.h"
+#include "platform/draw/gfx.h"
+#include "platform/draw/software/software_canvas.h"
 
 namespace {
 

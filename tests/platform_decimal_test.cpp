@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "platform/decimal.h"
+#include "platform/files/decimal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // plugging in to unplugging.
 #include <gtest/gtest.h>
 
-#include "platform/gamepad.h"
-#include "platform/input.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/input.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Collision boxes, the letterbox mapping and small geometry helpers.
 #include <gtest/gtest.h>
 
-#include "platform/geometry.h"
-#include "platform/instance.h"
-#include "platform/letterbox.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/sprite.h"
+#include "platform/loop/instance.h"
+#include "platform/window/letterbox.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/pending_clear.h"
+#include "platform/draw/gfx.h"
+#include "platform/draw/software/pending_clear.h"
 
 namespace {
 

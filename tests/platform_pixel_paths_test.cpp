@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/pixel_rows.h"
-#include "platform/simd_level.h"
-#include "platform/software_canvas.h"
+#include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_rows.h"
+#include "platform/draw/software/simd_level.h"
+#include "platform/draw/software/software_canvas.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/input.h"
-#include "platform/options.h"
-#include "platform/script.h"
 #include "headless_run.h"
+#include "platform/input/input.h"
+#include "platform/input/script.h"
+#include "platform/loop/options.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <stdlib.h>
 
-#include "platform/audio.h"
-#include "platform/browser.h"
-#include "platform/clock.h"
-#include "platform/config.h"
-#include "platform/input.h"
-#include "platform/notifications.h"
-#include "platform/rng.h"
-#include "platform/storage.h"
+#include "platform/files/config.h"
+#include "platform/files/storage.h"
+#include "platform/input/input.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
+#include "platform/sound/audio.h"
+#include "platform/system/browser.h"
+#include "platform/system/notifications.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/text_cache.h"
+#include "platform/draw/gfx.h"
+#include "platform/text/text_cache.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/bounded_file.h"
-#include "platform/notice_banner.h"
-#include "platform/notifications.h"
-#include "platform/storage.h"
+#include "platform/files/bounded_file.h"
+#include "platform/files/storage.h"
+#include "platform/system/notice_banner.h"
+#include "platform/system/notifications.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/window.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/window/window.h"
 #include "window_driver_pin.h"
 
 #if defined(__SANITIZE_ADDRESS__)

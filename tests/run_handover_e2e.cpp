@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/new_game.h"
 #include "core/save_files.h"
-#include "platform/rng.h"
+#include "new_game.h"
+#include "platform/loop/rng.h"
 #include "run/destination.h"
 #include "run_sled_support.h"
 

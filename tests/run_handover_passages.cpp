@@ -8,7 +8,7 @@
 
 #include "core/save_files.h"
 #include "effects/light_ctrl.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "run/destination.h"
 #include "run_sled_support.h"
 

@@ -6,7 +6,7 @@
 #include "catalogue/sled_catalogue.h"
 #include "effects/particles.h"
 #include "effects/thrown_package.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "run/destination.h"
 #include "run_sled_support.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/dog_catalogue.h"
-#include "core/new_game.h"
+#include "new_game.h"
 #include "run_sled_support.h"
 #include "team/team_stats.h"
 

@@ -6,7 +6,7 @@
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "effects/light_ctrl.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "run/moose.h"
 #include "run/obstacles.h"
 #include "run/racer.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "run/item_pool.h"
 #include "run/obstacle_pool.h"
 #include "run_trail_support.h"

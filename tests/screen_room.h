@@ -12,11 +12,11 @@
 
 #include "assets/registry.h"
 #include "core/control_notes.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
+#include "platform/sound/audio.h"
 #include "test_support.h"
 
 namespace test_support {

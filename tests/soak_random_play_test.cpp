@@ -11,8 +11,8 @@
 #include "core/game_state.h"
 #include "core/save_files.h"
 #include "headless_run.h"
+#include "platform/files/storage.h"
 #include "platform/services.h"
-#include "platform/storage.h"
 #include "test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "camp/draw_camp.h"
+#include "camp/store/reward_codes.h"
 #include "camp_support.h"
-#include "menu/reward_codes.h"
 
 namespace store_support {
 

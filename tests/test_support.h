@@ -16,9 +16,9 @@
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
 #include "core/save_files.h"
-#include "platform/clock.h"
+#include "platform/files/storage.h"
+#include "platform/loop/clock.h"
 #include "platform/services.h"
-#include "platform/storage.h"
 
 namespace test_support {
 

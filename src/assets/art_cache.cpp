@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/bounded_file.h"
+#include "platform/files/bounded_file.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assets/scratch.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 namespace assets {
 

@@ -7,7 +7,7 @@
 
 #include "assets/registry.h"
 #include "assets/sounds.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 
 namespace assets {
 

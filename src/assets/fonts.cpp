@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 
 namespace assets {
 

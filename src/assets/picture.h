@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/canvas.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 namespace assets {
 

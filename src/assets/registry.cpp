@@ -16,9 +16,9 @@
 #include "assets/art_cache.h"
 #include "assets/picture.h"
 #include "assets/sounds.h"
-#include "platform/audio.h"
-#include "platform/gfx.h"
-#include "platform/threads.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/threads.h"
+#include "platform/sound/audio.h"
 
 namespace assets {
 

@@ -11,9 +11,9 @@
 #include "core/room.h"
 #include "core/sound_level.h"
 #include "effects/particle_spawn.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/rng.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "assets/fonts.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 class draw_camp;
 

@@ -4,8 +4,8 @@
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
 #include "missions/camp_opening.h"
-#include "platform/clock.h"
-#include "platform/rng.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 
 void draw_camp::create() {

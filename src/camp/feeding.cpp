@@ -10,11 +10,11 @@
 #include "core/save_files.h"
 #include "core/sound_level.h"
 #include "effects/particle_spawn.h"
-#include "platform/clock.h"
-#include "platform/input.h"
-#include "platform/notifications.h"
-#include "platform/rng.h"
+#include "platform/input/input.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
+#include "platform/system/notifications.h"
 
 bool feeding_time_come() { return global.time_current > global.nextfeed_player; }
 

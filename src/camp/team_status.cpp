@@ -11,8 +11,8 @@
 #include "core/room.h"
 #include "core/save_files.h"
 #include "effects/particle_spawn.h"
-#include "platform/input.h"
-#include "platform/rng.h"
+#include "platform/input/input.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 #include "team/team_stats.h"
 

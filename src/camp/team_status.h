@@ -2,7 +2,7 @@
 #include <string>
 // The team status block and the sled repair line, shared by the home screen
 // of the menu camp, the dog yard and the sled yard.
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 class draw_camp;
 

@@ -1,6 +1,6 @@
 #include "catalogue/cargo_items.h"
 
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

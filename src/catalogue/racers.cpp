@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 std::vector<racer_record> racer_array;
 int racer_max = -1;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "catalogue/picture_roles.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 struct sled_record {
   std::string sled_name = "None";

@@ -2,7 +2,7 @@
 // The tips of the main menu, one shown per visit after "Tip: ".
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/loop/clock.h"
 
 inline constexpr int tip_count = 17;
 

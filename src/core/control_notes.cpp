@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_state.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 void control_notes::add(std::string name, const platform::Box& box) {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 struct scroll_state;
 

@@ -3,8 +3,8 @@
 #include "core/cursor.h"
 #include "core/hold_hint.h"
 #include "core/room.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
 #include "platform/services.h"
 
 platform::Box text_box(double x, double y, std::string_view text, double separation, double wrap_width) {

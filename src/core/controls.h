@@ -11,7 +11,7 @@
 
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 // The extent of a text as `draw_text_ext` lays it out with the current font
 // and alignment: from its top-left point to that point plus its width and

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_state.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

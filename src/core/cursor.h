@@ -10,8 +10,8 @@
 
 #include "core/hold_hint.h"
 #include "core/key_focus.h"
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 
 class cursor : public platform::Instance {
  public:

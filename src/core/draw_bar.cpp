@@ -1,6 +1,6 @@
 #include "core/draw_bar.h"
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 namespace {

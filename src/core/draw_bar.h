@@ -2,7 +2,7 @@
 // Straight bars and divider lines. A bar is two lines from the same start: a
 // wider back layer over the full length and the fill over length × value /
 // total, for volume levels, hold progress and the scroll track.
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 // Where the last bar drawn by its owner ended. The owner (a screen
 // controller) keeps one and reads it after drawing, for instance to throw

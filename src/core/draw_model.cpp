@@ -1,6 +1,6 @@
 #include "core/draw_model.h"
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 void draw_model(double x, double y, const platform::Sprite* sprite, double scale, double angle) {

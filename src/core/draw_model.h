@@ -3,8 +3,8 @@
 // slices, one sprite frame each, bottom slice first (frame 0) and every next
 // slice a little higher, all turned about their origin. Turning the angle
 // turns the whole object in place.
-#include "platform/geometry.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/sprite.h"
 
 // Frame k at (x, y - scale × k), scaled by `scale` both ways, untinted and
 // opaque: the slices sit one scaled pixel apart.

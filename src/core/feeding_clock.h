@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/loop/clock.h"
 
 // Seconds from 1970-01-01 00:00 to the date-time, rounded to the nearest
 // second, with no time-zone conversion. Without a date-time it takes the

@@ -7,7 +7,7 @@
 #include "assets/registry.h"
 #include "core/cursor.h"
 #include "core/room.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 namespace {

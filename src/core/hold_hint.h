@@ -5,7 +5,7 @@
 // it over everything for about a second, fading at the end.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 inline constexpr const char* hold_hint_text = "Hold to confirm";
 

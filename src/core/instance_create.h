@@ -4,7 +4,7 @@
 // carriers are drawn just over whatever made them.
 #include <utility>
 
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 template <class T, class... Args>

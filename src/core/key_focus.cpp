@@ -4,9 +4,9 @@
 
 #include "core/room.h"
 #include "core/scrolling.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

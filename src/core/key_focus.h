@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/control_notes.h"
-#include "platform/geometry.h"
+#include "platform/draw/geometry.h"
 
 class noted_screen;
 

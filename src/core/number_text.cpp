@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/decimal.h"
+#include "platform/files/decimal.h"
 
 std::string number_text(double value) {
   if (!std::isfinite(value) || value == 0) return "0";

@@ -14,8 +14,8 @@
 #include "core/number_text.h"
 #include "core/save_lines.h"
 #include "core/save_notice.h"
+#include "platform/files/storage.h"
 #include "platform/services.h"
-#include "platform/storage.h"
 
 namespace {
 

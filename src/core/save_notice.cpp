@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/notice_banner.h"
 #include "platform/services.h"
+#include "platform/system/notice_banner.h"
 
 const char* save_failure_reason(int error) {
   switch (error) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
+#include "platform/files/storage.h"
 #include "platform/services.h"
-#include "platform/storage.h"
 
 std::string screenshot_name(const platform::DateTime& when) {
   const int second = static_cast<int>(std::floor(when.second));

@@ -4,7 +4,7 @@
 // minute (or an hour) later in the same second overwrites the earlier one.
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/loop/clock.h"
 
 // "screenshot--2019-3-1427.png" for the 14th of March 2019 at second 27:
 // no leading zeros, and the day and the second run together.

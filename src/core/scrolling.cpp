@@ -5,8 +5,8 @@
 
 #include "core/game_state.h"
 #include "core/room.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
 #include "platform/services.h"
 
 void calc_scrolling(scroll_state& scroll) {

@@ -1,7 +1,7 @@
 #include "core/sound_level.h"
 
-#include "platform/audio.h"
 #include "platform/services.h"
+#include "platform/sound/audio.h"
 
 namespace {
 

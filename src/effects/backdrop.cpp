@@ -3,7 +3,7 @@
 #include "core/room.h"
 #include "effects/effect_art.h"
 #include "effects/world_links.h"
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A piece of the trail's floor (`draw_backdrop`): one big tile of snow ground
 // at the back of everything, riding down with the trail. The spawner lays a
 // new one at the top every 700 px of travel.
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class draw_backdrop : public platform::Instance {
  public:

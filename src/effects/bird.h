@@ -2,7 +2,7 @@
 // A bird sitting on the trail (`particle_bird`). It rides down with the
 // trail until the sled comes near, then takes off for good, flapping, and
 // climbs away faster and faster on a sideways curve.
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class particle_bird : public platform::Instance {
  public:

@@ -1,8 +1,8 @@
 #include "effects/drift_particles.h"
 
 #include "effects/effect_art.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 
 namespace {

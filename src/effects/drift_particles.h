@@ -2,7 +2,7 @@
 // Drifting particles: hearts, coins and sleep marks that float off sideways
 // and rise faster and faster, hold for `lifespan` frames and then fade out
 // over 100 frames (130 frames of life in all).
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class drift_particle : public platform::Instance {
  public:

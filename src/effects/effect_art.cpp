@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "assets/registry.h"
-#include "platform/rng.h"
-#include "platform/sprite.h"
+#include "platform/draw/sprite.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

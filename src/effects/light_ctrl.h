@@ -17,8 +17,8 @@
 
 #include "core/room.h"
 #include "effects/light_fields.h"
-#include "platform/gfx.h"
-#include "platform/instance.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/instance.h"
 
 // The camera of the room's view: its top-left corner in room px and its size.
 // The controller reads it every frame, so a camera that moves is followed.

@@ -5,9 +5,9 @@
 // keeps only the object's id and reads the fields through it each frame.
 #include <concepts>
 
-#include "platform/geometry.h"
-#include "platform/instance.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/sprite.h"
+#include "platform/loop/instance.h"
 
 struct light_fields {
   // Moves the light: position of the shape's origin in room px, tint, scales

@@ -4,7 +4,7 @@
 #include "effects/drift_particles.h"
 #include "effects/particles.h"
 #include "effects/thrown_package.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/game_state.h"
 #include "effects/effect_art.h"
 #include "effects/world_links.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 
 namespace {

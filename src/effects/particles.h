@@ -8,8 +8,8 @@
 //   particle_snow      a snow fleck, tucked behind the pen dog in the dog
 //                      yard and carried down by the trail in the run
 //   particle_boost     the boost fleck, carried down by the trail like snow
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 
 class burst_particle : public platform::Instance {
  public:

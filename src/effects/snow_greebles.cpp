@@ -9,8 +9,8 @@
 #include "effects/effect_art.h"
 #include "effects/particle_spawn.h"
 #include "effects/world_links.h"
-#include "platform/geometry.h"
-#include "platform/rng.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Snow clumps. On the trail (`greeble_snow`) a clump scrolls past and bursts
 // with a crunch when the sled runs over it; in the dog yard's pen
 // (`greeble_digsnow`) the digging dog leaves clumps that go with the dog.
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class greeble_snow : public platform::Instance {
  public:

@@ -5,8 +5,8 @@
 // depth; the band rides down with the trail and drifts sideways with the
 // wind. The dark copy comes from the band's shadow picture, already
 // darkened, when the art has one, and from the band tinted otherwise.
-#include "platform/instance.h"
-#include "platform/sprite.h"
+#include "platform/draw/sprite.h"
+#include "platform/loop/instance.h"
 
 class draw_snow : public platform::Instance {
  public:

@@ -10,7 +10,7 @@
 #include "effects/particle_spawn.h"
 #include "effects/snow_greebles.h"
 #include "effects/world_links.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/loop/instance.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 // The run's sled. Plain functions, not std::function: every snow clump and

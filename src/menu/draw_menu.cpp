@@ -8,10 +8,10 @@
 #include "core/room.h"
 #include "core/save_files.h"
 #include "menu/menu_look.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

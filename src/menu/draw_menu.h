@@ -21,8 +21,8 @@
 #include "core/control_notes.h"
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 
 namespace platform {
 class Runtime;

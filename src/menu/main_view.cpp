@@ -9,7 +9,7 @@
 #include "core/room.h"
 #include "menu/draw_menu.h"
 #include "menu/menu_look.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/game_state.h"
 #include "core/room.h"
 #include "core/sound_level.h"
-#include "platform/browser.h"
-#include "platform/config.h"
+#include "platform/files/config.h"
 #include "platform/services.h"
+#include "platform/system/browser.h"
 
 platform::Box menu_text(double x, double y, std::string_view text, assets::font_role role, platform::Color colour,
                         double wrap, platform::HAlign halign, platform::VAlign valign) {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "assets/fonts.h"
-#include "platform/geometry.h"
-#include "platform/gfx.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/gfx.h"
+#include "platform/draw/sprite.h"
 
 namespace menu_look {
 

@@ -13,7 +13,7 @@
 #include "effects/particle_spawn.h"
 #include "menu/draw_menu.h"
 #include "menu/menu_look.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/save_files.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "team/dog_yard.h"
 #include "team/sled_yard.h"
 

@@ -7,7 +7,7 @@
 #include "catalogue/difficulty.h"
 #include "catalogue/villages.h"
 #include "core/game_state.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "catalogue/villages.h"
 #include "core/game_state.h"
 #include "missions/loot.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 
 int raceday = 0;

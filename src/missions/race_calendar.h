@@ -2,7 +2,7 @@
 // The race calendar: which days are race days, and the race of the day in
 // board slot 5 with its field of rival mushers. Dates are the device's local
 // calendar date (month 1 to 12, weekday 0 Sunday to 6 Saturday).
-#include "platform/clock.h"
+#include "platform/loop/clock.h"
 
 // 1 when the camp built a race at this opening, else 0. Set by the board
 // opening, read by the camp's home and race screens.

@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/save_files.h"
 #include "missions/race_calendar.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/room.h"
 #include "core/save_files.h"
 #include "core/text_money.h"
-#include "platform/gfx.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 #include "run/carriers.h"
 

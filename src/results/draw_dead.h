@@ -11,7 +11,7 @@
 
 #include "core/controls.h"
 #include "core/draw_bar.h"
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 #include "results/results_look.h"
 
 namespace platform {

@@ -10,9 +10,9 @@
 #include "core/save_files.h"
 #include "effects/particle_spawn.h"
 #include "missions/race_results.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "core/controls.h"
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 #include "results/results_look.h"
 #include "run/carriers.h"
 

@@ -11,7 +11,7 @@
 #include "core/room.h"
 #include "effects/particle_spawn.h"
 #include "missions/loot.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "results/draw_report.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/number_text.h"
 #include "core/room.h"
 #include "effects/particle_spawn.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/services.h"
 #include "results/draw_report.h"
 

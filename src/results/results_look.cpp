@@ -10,8 +10,8 @@
 #include "core/game_state.h"
 #include "core/room.h"
 #include "core/sound_level.h"
+#include "platform/draw/sprite.h"
 #include "platform/services.h"
-#include "platform/sprite.h"
 
 namespace {
 

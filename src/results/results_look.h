@@ -14,8 +14,8 @@
 #include "core/control_notes.h"
 #include "core/controls.h"
 #include "core/draw_bar.h"
-#include "platform/geometry.h"
-#include "platform/gfx.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/gfx.h"
 
 namespace results_look {
 

@@ -10,7 +10,7 @@
 #include "core/save_files.h"
 #include "effects/light_ctrl.h"
 #include "missions/camp_opening.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 #include "run/itemspawner.h"
 #include "run/player.h"

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 namespace platform {
 class Runtime;

@@ -5,7 +5,7 @@
 // passed the sled the mission is complete.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class envir_missionend final : public platform::Instance {
  public:

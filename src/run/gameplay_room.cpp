@@ -1,12 +1,12 @@
 #include "run/gameplay_room.h"
 
 #include "effects/light_ctrl.h"
-#include "platform/runtime.h"
+#include "platform/loop/runtime.h"
 #include "run/carriers.h"
 #include "run/itemspawner.h"
 #include "run/player.h"
-#include "run/steering_hint.h"
 #include "run/run_pause.h"
+#include "run/steering_hint.h"
 
 void start_gameplay_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);

@@ -1,6 +1,6 @@
 #include "run/harness.h"
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
 #include "platform/services.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // h + 90, right h - 90.
 #include <array>
 
-#include "platform/geometry.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/sprite.h"
 
 inline constexpr int team_size = 5;
 

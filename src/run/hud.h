@@ -4,8 +4,8 @@
 // it stands in front of everything, the night included, and changes nothing.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 
 class draw_hud final : public platform::Instance {
  public:

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "run/itemspawner.h"
 #include "run/player.h"
 

@@ -13,7 +13,7 @@
 #include "effects/light_ctrl.h"
 #include "effects/snow_greebles.h"
 #include "effects/snowfall.h"
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 #include "run/carriers.h"
 #include "run/item_pool.h"

@@ -9,7 +9,7 @@
 // units (px of trail scrolled), `timeline` in hours.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 class itemspawner final : public platform::Instance {
  public:

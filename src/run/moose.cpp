@@ -4,8 +4,8 @@
 
 #include "assets/registry.h"
 #include "core/room.h"
-#include "platform/gfx.h"
-#include "platform/rng.h"
+#include "platform/draw/gfx.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 #include "run/player.h"
 #include "run/trail_hitbox.h"

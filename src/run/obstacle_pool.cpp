@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/rng.h"
+#include "platform/loop/rng.h"
 #include "run/carriers.h"
 
 namespace {

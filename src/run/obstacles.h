@@ -8,8 +8,8 @@
 // Removal limits are px below the bottom edge of the room.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 #include "run/obstacle_pool.h"
 
 // What every obstacle shares: the hit flag, its damage and how far below the

@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "effects/light_fields.h"
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 #include "run/item_pool.h"
 
 // What every pickup shares: down with the trail, the collection test against

@@ -23,9 +23,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "effects/light_fields.h"
-#include "platform/geometry.h"
-#include "platform/instance.h"
-#include "platform/sprite.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/sprite.h"
+#include "platform/loop/instance.h"
 #include "run/harness.h"
 
 // Where the gameplay room puts the sled: centred, low enough that the team

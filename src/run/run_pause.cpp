@@ -5,9 +5,9 @@
 #include "assets/registry.h"
 #include "core/controls.h"
 #include "core/room.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/draw/gfx.h"
+#include "platform/input/input.h"
+#include "platform/loop/runtime.h"
 #include "platform/services.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // last frame made is kept as a still under the card.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 namespace platform {
 class Gfx;

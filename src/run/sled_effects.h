@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 // Picture roles. Every run picture faces right (heading 0) and is turned to
 // the heading when drawn.

@@ -8,10 +8,10 @@
 #include "core/game_state.h"
 #include "core/instance_create.h"
 #include "core/room.h"
-#include "platform/gfx.h"
-#include "platform/input.h"
+#include "platform/draw/gfx.h"
+#include "platform/files/storage.h"
+#include "platform/input/input.h"
 #include "platform/services.h"
-#include "platform/storage.h"
 #include "run/player.h"
 
 namespace {

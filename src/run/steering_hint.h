@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/instance.h"
+#include "platform/loop/instance.h"
 
 inline constexpr const char* steering_hint_file = "steering-hint.txt";
 

@@ -1,8 +1,8 @@
 #include "run/trail_hitbox.h"
 
-#include "platform/gfx.h"
+#include "platform/draw/gfx.h"
+#include "platform/draw/sprite.h"
 #include "platform/services.h"
-#include "platform/sprite.h"
 
 platform::Box trail_hitbox(const platform::Instance& instance) {
   const platform::Sprite* picture = instance.mask_index ? instance.mask_index : instance.sprite_index;

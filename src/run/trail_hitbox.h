@@ -3,8 +3,8 @@
 // rectangle of their collision picture at their position, at scale 1 and
 // unturned: a trail marker drawn half as big again, or a willow stretched
 // tall, still hits with the rectangle it was drawn for.
-#include "platform/geometry.h"
-#include "platform/instance.h"
+#include "platform/draw/geometry.h"
+#include "platform/loop/instance.h"
 
 // The collision picture is `mask_index`, else the picture; an instance with
 // neither touches at its single point.

@@ -5,8 +5,8 @@
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/sled_catalogue.h"
 #include "core/game_state.h"
-#include "platform/clock.h"
-#include "platform/rng.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/rng.h"
 #include "platform/services.h"
 #include "team/dog_yard.h"
 

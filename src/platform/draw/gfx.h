@@ -1,0 +1,314 @@
+#pragma once
+// Drawing. One class over SDL, in two forms. On the GPU, the game window's
+// renderer draws into a 768 x 1366 view texture that is letterboxed onto the
+// window. In software, everything is drawn into a 768 x 1366 image in memory
+// by our own loops (software_canvas.h), with SDL's software renderer only for
+// shapes; headless runs, tests and screenshots use that image alone, and a
+// software window shows it letterboxed. A third form draws nothing, for
+// measuring the runtime alone.
+//
+// Like the drawing state of a canvas, colour, opacity, font, alignment and
+// blend mode stay as set until set again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw/geometry.h"
+#include "platform/draw/software/pending_clear.h"
+#include "platform/draw/software/software_canvas.h"
+#include "platform/draw/sprite.h"
+#include "platform/text/text_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+inline constexpr int view_width = 768;
+inline constexpr int view_height = 1366;
+
+enum class Blend {
+  normal,    // source over, by source opacity
+  additive,  // colour added, weighted by source opacity
+  multiply,  // destination colour multiplied by source colour
+  cut,       // destination opacity multiplied by one minus source opacity, colour kept (needs custom blending)
+};
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+struct Font {
+  std::string family;
+  std::string style;
+  std::string file;
+  int size = 0;        // px
+  int line_skip = 0;   // px from one baseline to the next
+  int height = 0;      // px of one line
+  TTF_Font* ttf = nullptr;
+};
+
+// An off-screen drawing layer: a texture of the renderer, or on the
+// software image a picture in memory with a renderer of its own for shapes.
+struct Layer {
+  int width = 0, height = 0;
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  PendingClear clear;  // of `surface`
+};
+
+class Gfx {
+ public:
+  // The software image with no display. Null if SDL cannot make one.
+  static std::unique_ptr<Gfx> create_headless();
+  // Drawing into a window (the backend owns window and renderer). Null on failure.
+  static std::unique_ptr<Gfx> create_for_window(SDL_Window* window, bool software);
+  // Shows this software image (from `create_headless`, with whatever
+  // pictures it already holds) in the window from now on: straight onto the
+  // window's own pixels when they are laid out as the image's, otherwise
+  // through a software renderer of the window. False, nothing changed, when
+  // neither can be made.
+  bool show_in(SDL_Window* window);
+  // Draws nothing; every call returns at once.
+  static std::unique_ptr<Gfx> create_disabled();
+  ~Gfx();
+  Gfx(const Gfx&) = delete;
+  Gfx& operator=(const Gfx&) = delete;
+
+  bool enabled() const { return renderer_ != nullptr; }
+  bool software() const { return software_; }
+  bool supports(Blend mode) const;
+
+  // Pictures. Pixels are 0xAARRGGBB, frames side by side (width × frames
+  // wide, height tall). The collision box defaults to the whole frame.
+  const Sprite* sprite_from_pixels(std::string name, int width, int height, int frames, const std::uint32_t* pixels,
+                                   double xorigin, double yorigin);
+  // An SVG document rasterised at width × height per frame; several frames are
+  // several documents.
+  const Sprite* sprite_from_svg(std::string name, int width, int height, const std::vector<std::string>& frames,
+                                double xorigin, double yorigin);
+  void set_sprite_bbox(const Sprite* sprite, Box box);
+
+  // Fonts, found through fontconfig by family and style ("Regular", "Bold").
+  // Null, reported once on standard error, when the family is not installed.
+  const Font* load_font(const std::string& family, const std::string& style, int size_px);
+
+  // Drawing state.
+  void set_color(Color color) { color_ = color; }
+  Color color() const { return color_; }
+  void set_alpha(double alpha) { alpha_ = alpha; }
+  double alpha() const { return alpha_; }
+  void set_font(const Font* font) { font_ = font; }
+  const Font* font() const { return font_; }
+  void set_halign(HAlign align) { halign_ = align; }
+  HAlign halign() const { return halign_; }
+  void set_valign(VAlign align) { valign_ = align; }
+  VAlign valign() const { return valign_; }
+  void set_blend(Blend mode) { blend_ = mode; }
+  Blend blend() const { return blend_; }
+
+  void clear(Color color, double alpha = 1);
+
+  void draw_sprite(const Sprite* sprite, double frame, double x, double y);
+  void draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
+                       double angle, Color tint, double alpha);
+  // Readies a frame to be drawn as `draw_sprite_ext` would draw it, so the
+  // first frame that draws it does not pay for it: a room's large pictures
+  // (its floor, its snowfall) made as the room starts.
+  void prepare_sprite(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
+                      double alpha);
+  // Part of a frame: the source rectangle (left, top, width, height) in frame
+  // pixels, drawn with its top-left at (x, y).
+  void draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width, double height,
+                            double x, double y, double xscale, double yscale, Color tint, double alpha);
+
+  // Primitives in the current colour and opacity.
+  void draw_line(double x1, double y1, double x2, double y2, double width = 1);
+  void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+  void draw_circle(double x, double y, double radius, bool outline);
+  void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+  // An ellipse in the box (x1, y1)-(x2, y2), shading from the centre colour
+  // to the edge colour, at the current opacity.
+  void draw_ellipse_color(double x1, double y1, double x2, double y2, Color centre, Color edge, bool outline);
+
+  // Text in the current font, colour, opacity and alignment. `separation`
+  // is the distance between lines in px (-1: the font's own); `wrap_width`
+  // breaks lines at spaces to fit (-1: no wrapping). "\n" breaks a line.
+  void draw_text(double x, double y, std::string_view text);
+  void draw_text_ext(double x, double y, std::string_view text, double separation, double wrap_width);
+  void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale, double angle);
+  void draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
+                                 double xscale, double yscale, double angle);
+  // Extents of a text as `draw_text_ext` lays it out, unscaled.
+  double text_width(std::string_view text, double separation = -1, double wrap_width = -1);
+  double text_height(std::string_view text, double separation = -1, double wrap_width = -1);
+
+  // Off-screen layers. A layer can be lost when the graphics device resets;
+  // `layer_exists` then says false and the owner makes a new one.
+  Layer* layer_create(int width, int height);
+  bool layer_exists(const Layer* layer) const;
+  void layer_free(Layer* layer);
+  // Drawing goes into the layer until `reset_target`; coordinates are the layer's.
+  void set_target(Layer* layer);
+  void reset_target();
+  void draw_layer(const Layer* layer, double x, double y, double alpha);
+  // Copies the view as it stands into a layer of the view's size, replacing
+  // what the layer held: a still of the last frame to draw under a pause.
+  void layer_capture_view(Layer* layer);
+  // Forgets every layer, as a device reset does.
+  void drop_layers();
+
+  // The current view image as 0xAARRGGBB pixels, 768 × 1366.
+  std::vector<std::uint32_t> read_pixels();
+  bool save_png(const std::string& path);
+  // Window backend: shows the view, letterboxed. Headless: nothing.
+  void present();
+
+  // Called once per frame by the loop; ages the text cache and the
+  // prepared pictures.
+  void frame_done();
+  const TextCache& text_cache() const { return text_cache_; }
+  std::size_t baked_count() const { return bakes_.size(); }
+  std::size_t kept_shape_count() const { return kept_shapes_.size(); }
+
+ private:
+  // A picture's pixels for the software image: premultiplied, and each
+  // frame's runs, found when the frame is first drawn plainly.
+  struct SoftSprite {
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::unique_ptr<SpanImage>> frames;
+  };
+  // A picture prepared for the software image: scaled, turned, tinted and
+  // faded once into a picture of its own that copies plainly.
+  struct BakeKey {
+    const Sprite* sprite;
+    int frame;
+    int xscale, yscale, angle;  // quantised: 1/256, 1/256, 1/2 degree
+    std::uint32_t tint_alpha;   // tint RGB and opacity in 1/64
+    bool operator==(const BakeKey&) const = default;
+  };
+  struct BakeKeyHash {
+    std::size_t operator()(const BakeKey& key) const;
+  };
+  struct Baked {
+    SpanImage image;
+    std::uint64_t last_used = 0;
+  };
+  const Baked* baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
+                     double angle, Color tint, double alpha, bool ahead = false);
+  void trim_bakes(std::size_t budget_bytes);
+  void draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, double xscale, double yscale,
+                        double angle, Color tint, double alpha);
+  void draw_soft_part(const Sprite* sprite, int frame, int left, int top, int width, int height, double x, double y,
+                      double xscale, double yscale, Color tint, double alpha);
+  const SpanImage* plain_frame(const Sprite* sprite, SoftSprite& soft, int frame);
+  // The software picture being drawn into (the image or the target layer),
+  // with everything the shape renderer holds back landed in it first.
+  SDL_Surface* target_surface();
+  // The same as a canvas, with the pending clear landed only over `touched`,
+  // or under a span image about to be drawn as given.
+  Canvas canvas(PixelRect touched);
+  Canvas canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip);
+  PendingClear& target_clear() { return target_ ? target_->clear : image_clear_; }
+  // A surface's pixels as a canvas to draw on.
+  static Canvas canvas_of(SDL_Surface* surface);
+  // One frame of a picture as the source of a turned or scaled draw.
+  static FrameSource frame_source(const Sprite* sprite, const SoftSprite& soft, int frame);
+  // The frame a draw of `frame` shows: whole, and wrapped into the strip.
+  static int frame_index(const Sprite* sprite, double frame);
+  // Whether a picture so drawn is copied as it is, its runs kept plain.
+  static bool drawn_plain(double xscale, double yscale, double angle, Color tint, double alpha);
+  // The renderer shapes are drawn with: the GPU renderer, or on the
+  // software image the software renderer of the image or the target layer.
+  SDL_Renderer* shape_renderer() const;
+  // The same renderer, with a pending clear left pending: for settings, and
+  // for shapes whose part of the picture has been landed.
+  SDL_Renderer* shape_renderer_as_is() const;
+  // A clear of the software image waits until something draws on it, so a
+  // frame that clears twice (the loop, then the room's own background) fills
+  // the image once, and mostly just before the floor is copied over it.
+  void land_clear() const;
+  Blend soft_blend() const;
+
+  Gfx() = default;
+  void present_on_window_surface();
+  void apply_blend(SDL_Texture* texture) const;
+  void apply_draw_blend() const;
+  // The text laid out in the current font, kept while it is in use.
+  const TextBlock& layout(std::string_view text, double wrap_width);
+  TextBlock lay_out(std::string_view text, double wrap_width);
+  double line_width(std::string_view line);
+  const TextImage* cached_text(const std::string& line);
+  void fill_polygon(const float* xy, int points);
+  // Triangles through the renderer (gfx_geometry.cpp).
+  void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  struct KeptShape {
+    SDL_Surface* surface = nullptr;  // the shape as SDL fills it, blended when drawn
+    int x = 0, y = 0;                // where its corner lands
+    std::uint64_t last_used = 0;
+  };
+  // Where a shape's picture sits on the image, whole pixels with a pixel
+  // to spare; false when it lies too far out or would be too large.
+  static bool place_shape(const SDL_Vertex* vertices, int count, PixelRect& spot);
+  // The shape filled as SDL fills it before blending, moved into a picture
+  // whose corner lies at the spot's.
+  static void fill_shape(SDL_Renderer* renderer, PixelRect spot, const SDL_Vertex* vertices, int count,
+                         const int* indices, int index_count);
+  const KeptShape* keep_shape(std::string key, const SDL_Vertex* vertices, int count, const int* indices,
+                              int index_count);
+  // A shape drawn once, filled into the scratch picture and blended from
+  // it; false when it cannot be.
+  bool draw_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  void free_shape_scratch();
+  void age_kept_shapes();
+  void drop_kept_shapes();
+  void outline_polygon(const float* xy, int points, double width);
+
+  SDL_Renderer* renderer_ = nullptr;         // draws: the GPU's, or the software image's for shapes
+  SDL_Renderer* window_renderer_ = nullptr;  // shows the view in the window (the GPU's is renderer_)
+  SDL_Surface* surface_ = nullptr;           // the software image
+  SDL_Texture* view_ = nullptr;              // window: the view, drawn into on the GPU or copied from the image
+  SDL_Window* window_ = nullptr;
+  bool software_ = false;
+  bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
+  int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
+  mutable PendingClear image_clear_;  // of the software image
+
+  Color color_ = c_white;
+  double alpha_ = 1;
+  const Font* font_ = nullptr;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+  Blend blend_ = Blend::normal;
+  Layer* target_ = nullptr;
+
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::vector<std::unique_ptr<Font>> fonts_;
+  std::vector<std::unique_ptr<Layer>> layers_;
+  std::vector<std::unique_ptr<Layer>> dropped_layers_;
+  TextCache text_cache_;
+  // Measured line widths by font and text: wrapping measures every growing
+  // run of words, and a text laid out afresh would shape the same runs again.
+  std::unordered_map<std::string, double> width_cache_;
+  std::unordered_map<const Sprite*, SoftSprite> soft_sprites_;  // software image only
+  std::unordered_map<BakeKey, Baked, BakeKeyHash> bakes_;
+  // Pictures asked for once: prepared only when asked for again, so a
+  // picture that changes every frame costs no more than the renderer's own.
+  std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
+  std::size_t baked_bytes_ = 0;
+  // Shapes on the software image drawn again as before, by their vertices.
+  std::unordered_map<std::string, KeptShape> kept_shapes_;
+  SDL_Surface* shape_scratch_ = nullptr;  // for shapes drawn once
+  SDL_Renderer* shape_scratch_renderer_ = nullptr;
+  std::unordered_map<std::string, std::uint64_t> shape_candidates_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,449 @@
+#include "platform/draw/software/software_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_math.h"
+#include "platform/draw/software/pixel_rows.h"
+
+namespace platform {
+
+namespace {
+
+using pixel::add;
+using pixel::lerp_packed;
+using pixel::multiply;
+using pixel::over;
+using pixel::scale_packed;
+
+template <class Mix>
+void mix_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade, Mix mix) {
+  if (fade == 255)
+    for (int i = 0; i < count; ++i) out[i] = mix(out[i], in[i]);
+  else
+    for (int i = 0; i < count; ++i) out[i] = mix(out[i], scale_packed(in[i], fade));
+}
+
+}  // namespace
+
+std::uint32_t premultiply(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  if (a == 0) return 0;
+  return (a << 24) | (scale_packed(argb, a) & 0x00FFFFFFu);
+}
+
+std::vector<std::uint32_t> premultiplied(const std::uint32_t* pixels, std::size_t count) {
+  std::vector<std::uint32_t> out(count);
+  for (std::size_t i = 0; i < count; ++i) out[i] = premultiply(pixels[i]);
+  return out;
+}
+
+// ---- span images ----
+
+SpanImage::SpanImage(std::vector<std::uint32_t> pixels, int width, int height, int left, int top)
+    : owned_(std::move(pixels)), width_(width), height_(height), left_(left), top_(top) {
+  pixels_ = owned_.data();
+  pitch_ = width;
+  find_runs();
+}
+
+SpanImage::SpanImage(const std::uint32_t* pixels, int pitch, int width, int height, int left, int top)
+    : pixels_(pixels), pitch_(pitch), width_(width), height_(height), left_(left), top_(top) {
+  find_runs();
+}
+
+SpanImage::SpanImage(const SpanImage& other)
+    : owned_(other.owned_),
+      pixels_(other.owns() ? owned_.data() : other.pixels_),
+      pitch_(other.pitch_),
+      width_(other.width_),
+      height_(other.height_),
+      left_(other.left_),
+      top_(other.top_),
+      runs_(other.runs_),
+      row_start_(other.row_start_) {}
+
+SpanImage& SpanImage::operator=(const SpanImage& other) {
+  if (this != &other) {
+    SpanImage copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+FrameSource SpanImage::source() const {
+  return FrameSource{pixels_, pitch_, 0, 0, width_, height_, 0, 0};
+}
+
+void SpanImage::find_runs() {
+  // Opaque stretches shorter than this are blended with their neighbours:
+  // a copy of its own only pays for itself when it is long.
+  constexpr int shortest_copy = 8;
+  runs_.clear();
+  row_start_.assign(static_cast<std::size_t>(std::max(height_, 0)) + 1, 0);
+  if (width_ <= 0 || height_ <= 0 || width_ > 65535) {
+    width_ = std::max(0, std::min(width_, 65535));
+    return;
+  }
+  const auto push = [this](int from, int to, bool opaque) {
+    runs_.push_back(Run{static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to - from), opaque});
+  };
+  for (int y = 0; y < height_; ++y) {
+    row_start_[y] = static_cast<std::uint32_t>(runs_.size());
+    const std::uint32_t* row = pixels_ + static_cast<std::size_t>(y) * pitch_;
+    int x = 0;
+    while (x < width_) {
+      while (x < width_ && (row[x] >> 24) == 0) ++x;
+      int blended_from = -1;
+      while (x < width_ && (row[x] >> 24) != 0) {
+        int end = x;
+        while (end < width_ && (row[end] >> 24) == 255) ++end;
+        if (end - x >= shortest_copy) {
+          if (blended_from >= 0) push(blended_from, x, false);
+          blended_from = -1;
+          push(x, end, true);
+          x = end;
+        } else {
+          if (blended_from < 0) blended_from = x;
+          x = std::max(end, x + 1);
+        }
+      }
+      if (blended_from >= 0) push(blended_from, x, false);
+    }
+  }
+  row_start_[height_] = static_cast<std::uint32_t>(runs_.size());
+}
+
+bool SpanImage::opaque_across(int row, int first, int last) const {
+  if (row < 0 || row >= height_ || first < 0 || last > width_ || first >= last || runs_.empty()) return false;
+  for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+    const Run run = runs_[r];
+    if (run.x > first) return false;
+    if (run.opaque && run.x + run.length >= last) return true;
+  }
+  return false;
+}
+
+void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const {
+  if (fade == 0 || runs_.empty()) return;
+  const int ox = x + left_, oy = y + top_;
+  const PixelRect area = intersect(intersect(clip, canvas.bounds()), PixelRect{ox, oy, ox + width_, oy + height_});
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const int first = area.left - ox, last = area.right - ox;
+  for (int row = area.top - oy; row < area.bottom - oy; ++row) {
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(oy + row) * canvas.pitch + ox;
+    const std::uint32_t* in = pixels_ + static_cast<std::size_t>(row) * pitch_;
+    // Blended runs are rounded up to whole groups of four pixels where the
+    // row and the clip allow: a transparent pixel over another leaves it as
+    // it was, and `done` keeps any pixel from being blended twice.
+    int done = first;
+    for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+      const Run run = runs_[r];
+      const int from = std::max<int>(run.x, done);
+      const int to = std::min<int>(run.x + run.length, last);
+      if (from >= to) continue;
+      switch (mode) {
+        case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
+        case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
+        default:
+          if (run.opaque && fade == 255) {
+            std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * 4);
+            done = to;
+          } else {
+            const int end = std::min(from + (to - from + 3) / 4 * 4, last);
+            over_span(out + from, in + from, end - from, fade);
+            done = end;
+          }
+          break;
+      }
+    }
+  }
+}
+
+// ---- turned and scaled frames ----
+
+namespace {
+
+// The box, relative to the whole-pixel draw point, that the transformed
+// frame covers.
+PixelRect transformed_box(const FrameSource& source, const Transform& how, double c, double s) {
+  double min_x = 1e300, min_y = 1e300, max_x = -1e300, max_y = -1e300;
+  for (const double px : {0.0, static_cast<double>(source.width)})
+    for (const double py : {0.0, static_cast<double>(source.height)}) {
+      const double dx = (px - source.xorigin) * how.xscale, dy = (py - source.yorigin) * how.yscale;
+      const double rx = dx * c + dy * s, ry = -dx * s + dy * c;
+      min_x = std::min(min_x, rx);
+      max_x = std::max(max_x, rx);
+      min_y = std::min(min_y, ry);
+      max_y = std::max(max_y, ry);
+    }
+  constexpr double limit = 1 << 20;
+  if (!(min_x > -limit && max_x < limit && min_y > -limit && max_y < limit)) return PixelRect{};
+  return PixelRect{static_cast<int>(std::floor(min_x)), static_cast<int>(std::floor(min_y)),
+                   static_cast<int>(std::ceil(max_x)), static_cast<int>(std::ceil(max_y))};
+}
+
+// The part [from, to) of the line p0 + t × step that lies in [0, size), as
+// whole t, a pixel wider on each side: the exact test is made per pixel.
+void clip_line(double p0, double step, double size, double& from, double& to) {
+  if (step == 0) {
+    if (!(p0 >= 0 && p0 < size)) to = from;
+    return;
+  }
+  double a = -p0 / step, b = (size - p0) / step;
+  if (a > b) std::swap(a, b);
+  from = std::max(from, std::floor(a) - 1);
+  to = std::min(to, std::ceil(b) + 1);
+}
+
+// Calls put(rx, ry, pixel) with the premultiplied result for every pixel of
+// `area` (relative to the draw point) that the frame covers. Along a row the
+// sample point moves in steps of 1/65536 px.
+template <class Put>
+void transform_pixels(const FrameSource& source, const Transform& how, PixelRect area, double c, double s, Put put) {
+  if (source.width <= 0 || source.height <= 0 || source.width > 16384 || source.height > 16384) return;
+  const double ix = 1.0 / how.xscale, iy = 1.0 / how.yscale;
+  const double w = source.width, h = source.height;
+  const std::uint32_t fa = static_cast<std::uint32_t>(std::lround(std::clamp(how.alpha, 0.0, 1.0) * 256));
+  if (fa == 0) return;
+  const auto channel_factor = [fa](std::uint8_t tint) { return (tint * fa + 127) / 255; };
+  const std::uint32_t fr = channel_factor(how.tint.r), fg = channel_factor(how.tint.g), fb = channel_factor(how.tint.b);
+  const bool untouched = fa == 256 && fr == 256 && fg == 256 && fb == 256;
+  const double dax = c * ix, day = s * iy;
+  constexpr double one = 65536;
+  const auto fixed = [](double v) { return static_cast<std::int32_t>(std::lround(v * one)); };
+  const std::int32_t step_x = fixed(dax), step_y = fixed(day);
+  // Sample points (frame position less half a pixel) from -1/2 up to the
+  // last pixel's centre lie inside the frame.
+  const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
+  const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
+  const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  const auto tinted = [&](std::uint32_t p) {
+    return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+           ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+  };
+  // The four samples around a point, mixed and then tinted and faded.
+  const auto sample = [&](const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t tx,
+                          std::uint32_t ty) -> std::uint32_t {
+    const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
+    if ((p00 | p10 | p01 | p11) == 0) return 0;
+    std::uint32_t p = lerp_packed(lerp_packed(p00, p10, tx), lerp_packed(p01, p11, tx), ty);
+    if (!untouched) p = tinted(p);
+    return p;
+  };
+  const auto frame_row = [&](int y) {
+    return source.pixels + static_cast<std::size_t>(source.top + y) * source.pitch + source.left;
+  };
+  if (s == 0) {
+    // Not turned: every row takes the same columns, worked out once.
+    struct Column {
+      int x0 = 0, x1 = 0;
+      std::uint32_t tx = 0;
+    };
+    thread_local std::vector<Column> columns;
+    const double ax = source.xorigin + 0.5 * c * ix;
+    double from = area.left, to = area.right;
+    clip_line(ax, dax, w, from, to);
+    if (!(from < to)) return;
+    const int first = static_cast<int>(from), end = static_cast<int>(to);
+    columns.clear();
+    int inside_from = end, inside_to = first;
+    for (int rx = first; rx < end; ++rx) {
+      const std::int32_t qx = fixed(ax + rx * dax - 0.5);
+      Column column;
+      if (static_cast<std::uint32_t>(qx + 32768) < span_x) {
+        const std::int32_t cx = std::clamp(qx, 0, last_x);
+        column.x0 = cx >> 16;
+        column.x1 = column.x0 + (column.x0 < source.width - 1);
+        column.tx = (cx >> 8) & 0xFF;
+        inside_from = std::min(inside_from, rx);
+        inside_to = std::max(inside_to, rx + 1);
+      }
+      columns.push_back(column);
+    }
+    // Each frame row mixed across once for all the rows drawn from it: an
+    // enlarged picture takes every frame row for several rows in a row.
+    // The sums are those of `sample`, across first and then down.
+    struct Across {
+      int y = -1;
+      std::vector<std::uint32_t> pixels;
+    };
+    thread_local Across across[2];
+    across[0].y = across[1].y = -1;
+    const std::size_t count = static_cast<std::size_t>(std::max(0, inside_to - inside_from));
+    thread_local std::vector<std::uint32_t> down;
+    down.resize(count);
+    const auto mixed_across = [&](int y, int keep) -> const std::uint32_t* {
+      for (Across& kept : across)
+        if (kept.y == y) return kept.pixels.data();
+      Across& slot = across[across[0].y == keep ? 1 : 0];
+      slot.y = y;
+      slot.pixels.resize(count);
+      const std::uint32_t* row = frame_row(y);
+      for (std::size_t i = 0; i < count; ++i) {
+        const Column& column = columns[static_cast<std::size_t>(inside_from - first) + i];
+        slot.pixels[i] = lerp_packed(row[column.x0], row[column.x1], column.tx);
+      }
+      return slot.pixels.data();
+    };
+    for (int ry = area.top; ry < area.bottom; ++ry) {
+      const std::int32_t qy = fixed(source.yorigin + (ry + 0.5) * c * iy - 0.5);
+      if (static_cast<std::uint32_t>(qy + 32768) >= span_y) continue;
+      const std::int32_t cy = std::clamp(qy, 0, last_y);
+      const int y0 = cy >> 16;
+      const int y1 = y0 + (y0 < source.height - 1);
+      const std::uint32_t* top = mixed_across(y0, -1);
+      const std::uint32_t* bottom = mixed_across(y1, y0);
+      const std::uint32_t ty = (cy >> 8) & 0xFF;
+      lerp_rows(top, bottom, ty, down.data(), count);
+      for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t p = down[i];
+        if (!untouched) p = tinted(p);
+        if ((p >> 24) != 0) put(inside_from + static_cast<int>(i), ry, p);
+      }
+    }
+    return;
+  }
+  for (int ry = area.top; ry < area.bottom; ++ry) {
+    const double wy = ry + 0.5;
+    // Frame coordinates of pixel rx's centre: (ax + rx × dax, ay + rx × day).
+    const double ax = source.xorigin + (0.5 * c - wy * s) * ix;
+    const double ay = source.yorigin + (0.5 * s + wy * c) * iy;
+    double from = area.left, to = area.right;
+    clip_line(ax, dax, w, from, to);
+    clip_line(ay, day, h, from, to);
+    if (!(from < to)) continue;
+    const int first = static_cast<int>(from), end = static_cast<int>(to);
+    std::int32_t qx = fixed(ax + first * dax - 0.5), qy = fixed(ay + first * day - 0.5);
+    for (int rx = first; rx < end; ++rx, qx += step_x, qy += step_y) {
+      if (static_cast<std::uint32_t>(qx + 32768) >= span_x || static_cast<std::uint32_t>(qy + 32768) >= span_y)
+        continue;
+      // The frame's edge repeats: a point left of the first centre takes it.
+      const std::int32_t cx = std::clamp(qx, 0, last_x), cy = std::clamp(qy, 0, last_y);
+      const int x0 = cx >> 16, y0 = cy >> 16;
+      const std::uint32_t p = sample(frame_row(y0), frame_row(y0 + (y0 < source.height - 1)), x0,
+                                     x0 + (x0 < source.width - 1), (cx >> 8) & 0xFF, (cy >> 8) & 0xFF);
+      if ((p >> 24) != 0) put(rx, ry, p);
+    }
+  }
+}
+
+void sin_cos(double angle, double& s, double& c) {
+  const double radians = angle * 3.14159265358979323846 / 180.0;
+  s = std::sin(radians);
+  c = std::cos(radians);
+}
+
+}  // namespace
+
+void draw_transformed(const Canvas& canvas, const FrameSource& source, const Transform& how, Blend mode,
+                      PixelRect clip) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return;
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  const PixelRect limits = intersect(clip, canvas.bounds());
+  const PixelRect area = intersect(box, PixelRect{limits.left - how.x, limits.top - how.y, limits.right - how.x,
+                                                  limits.bottom - how.y});
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const auto target = [&](int rx, int ry) -> std::uint32_t& {
+    return canvas.pixels[static_cast<std::size_t>(how.y + ry) * canvas.pitch + how.x + rx];
+  };
+  switch (mode) {
+    case Blend::additive:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = add(d, p);
+      });
+      break;
+    case Blend::multiply:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = multiply(d, p);
+      });
+      break;
+    default:
+      transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+        std::uint32_t& d = target(rx, ry);
+        d = over(d, p);
+      });
+      break;
+  }
+}
+
+void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                    std::uint8_t a) {
+  const PixelRect area = intersect(rect, canvas.bounds());
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  // x / 255 rounded down, for x from 0 to 255 × 255.
+  const auto down255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  const std::uint32_t keep = 255u - a;
+  const std::uint32_t colour[4] = {down255(std::uint32_t{b} * a), down255(std::uint32_t{g} * a),
+                                   down255(std::uint32_t{r} * a), a};
+  const int width = area.right - area.left;
+  if (a == 255) {
+    // Nothing of what was there is kept: a plain fill.
+    const std::uint32_t pixel = 0xFF000000u | colour[2] << 16 | colour[1] << 8 | colour[0];
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill_n(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left, width, pixel);
+    return;
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]),
+                                        static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]));
+    const auto mix = [&](__m128i d) {
+      const __m128i m = _mm_mullo_epi16(d, keeps);
+      return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
+    };
+    for (; x + 4 <= width; x += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      for (int channel = 0; channel < 4; ++channel)
+        pixel |= (down255(((out[x] >> (8 * channel)) & 0xFF) * keep) + colour[channel]) << (8 * channel);
+      out[x] = pixel;
+    }
+  }
+}
+
+PixelRect transformed_bounds(const FrameSource& source, const Transform& how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return PixelRect{};
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  return PixelRect{box.left + how.x, box.top + how.y, box.right + how.x, box.bottom + how.y};
+}
+
+SpanImage transformed_image(const FrameSource& source, const Transform& how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return SpanImage{};
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return SpanImage{};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+  transform_pixels(source, how, box, c, s, [&](int rx, int ry, std::uint32_t p) {
+    pixels[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
+  });
+  return SpanImage(std::move(pixels), width, height, box.left, box.top);
+}
+
+}  // namespace platform

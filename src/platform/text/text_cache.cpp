@@ -1,0 +1,159 @@
+#include "platform/text/text_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+void append_bytes(std::string& key, const void* data, std::size_t size) {
+  key.append(static_cast<const char*>(data), size);
+}
+
+}  // namespace
+
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
+  for (auto& [key, entry] : images_) release(entry.value);
+  images_.clear();
+  blocks_.clear();
+  bytes_ = 0;
+}
+
+// The fixed-size parts lead, so keys of different kinds or fonts never
+// collide however the strings run.
+std::string TextCache::block_key(const void* font, double wrap_width, std::string_view text) {
+  std::string key;
+  key.reserve(1 + sizeof font + sizeof wrap_width + text.size());
+  key += 'b';
+  append_bytes(key, &font, sizeof font);
+  append_bytes(key, &wrap_width, sizeof wrap_width);
+  key += text;
+  return key;
+}
+
+std::string TextCache::image_key(const void* font, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                 std::string_view line) {
+  std::string key;
+  key.reserve(4 + sizeof font + line.size());
+  key += 'i';
+  append_bytes(key, &font, sizeof font);
+  key += static_cast<char>(r);
+  key += static_cast<char>(g);
+  key += static_cast<char>(b);
+  key += line;
+  return key;
+}
+
+const TextBlock* TextCache::find_block(const std::string& key) {
+  auto found = blocks_.find(key);
+  if (found == blocks_.end()) return nullptr;
+  found->second.last_used = frame_;
+  return &found->second.value;
+}
+
+const TextImage* TextCache::find_image(const std::string& key) {
+  auto found = images_.find(key);
+  if (found == images_.end()) return nullptr;
+  found->second.last_used = frame_;
+  return &found->second.value;
+}
+
+std::size_t TextCache::bytes_of(const std::string& key, const TextBlock& block) {
+  std::size_t bytes = key.size() + sizeof(TextBlock);
+  for (const TextLine& line : block.lines) bytes += sizeof(TextLine) + line.text.size();
+  return bytes;
+}
+
+std::size_t TextCache::bytes_of(const std::string& key, const TextImage& image) {
+  // A texture holds its pixels on the device, four bytes each.
+  const std::size_t pixels = image.texture ? static_cast<std::size_t>(image.width) * image.height * 4 : 0;
+  return key.size() + sizeof(TextImage) + image.image.bytes() + pixels;
+}
+
+void TextCache::release(TextImage& image) {
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  image.texture = nullptr;
+}
+
+const TextBlock& TextCache::add_block(std::string key, TextBlock block) {
+  ++blocks_made_;
+  const std::size_t bytes = bytes_of(key, block);
+  auto found = blocks_.find(key);
+  if (found != blocks_.end()) bytes_ -= found->second.bytes;
+  bytes_ += bytes;
+  return blocks_.insert_or_assign(std::move(key), Entry<TextBlock>{std::move(block), bytes, frame_})
+      .first->second.value;
+}
+
+const TextImage& TextCache::add_image(std::string key, TextImage image) {
+  ++images_made_;
+  const std::size_t bytes = bytes_of(key, image);
+  auto found = images_.find(key);
+  if (found != images_.end()) {
+    bytes_ -= found->second.bytes;
+    release(found->second.value);
+    found->second = Entry<TextImage>{std::move(image), bytes, frame_};
+    bytes_ += bytes;
+    return found->second.value;
+  }
+  bytes_ += bytes;
+  return images_.emplace(std::move(key), Entry<TextImage>{std::move(image), bytes, frame_}).first->second.value;
+}
+
+void TextCache::frame_done() {
+  ++frame_;
+  // The idle sweep once a second; entries only go between frames, so what a
+  // frame was handed stays valid to its end.
+  if (frame_ % 60 == 0) {
+    std::erase_if(blocks_, [this](auto& entry) {
+      if (frame_ - entry.second.last_used < max_idle_frames) return false;
+      bytes_ -= entry.second.bytes;
+      return true;
+    });
+    for (auto it = images_.begin(); it != images_.end();) {
+      if (frame_ - it->second.last_used < max_idle_frames) {
+        ++it;
+        continue;
+      }
+      bytes_ -= it->second.bytes;
+      release(it->second.value);
+      it = images_.erase(it);
+    }
+  }
+  if (bytes_ > budget_bytes_) trim();
+}
+
+void TextCache::trim() {
+  // Least recently used first, blocks and images alike, until the cache fits.
+  struct Aged {
+    std::uint64_t last_used;
+    bool image;
+    const std::string* key;
+  };
+  std::vector<Aged> aged;
+  aged.reserve(blocks_.size() + images_.size());
+  for (const auto& [key, entry] : blocks_) aged.push_back({entry.last_used, false, &key});
+  for (const auto& [key, entry] : images_) aged.push_back({entry.last_used, true, &key});
+  std::sort(aged.begin(), aged.end(), [](const Aged& a, const Aged& b) { return a.last_used < b.last_used; });
+  for (const Aged& oldest : aged) {
+    if (bytes_ <= budget_bytes_) break;
+    const std::string key = *oldest.key;
+    if (oldest.image) {
+      auto found = images_.find(key);
+      bytes_ -= found->second.bytes;
+      release(found->second.value);
+      images_.erase(found);
+    } else {
+      auto found = blocks_.find(key);
+      bytes_ -= found->second.bytes;
+      blocks_.erase(found);
+    }
+  }
+}
+
+}  // namespace platform
