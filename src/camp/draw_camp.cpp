@@ -14,7 +14,7 @@
 #include "camp/sled_yard/sled_yard_view.h"
 #include "camp/store/store_view.h"
 #include "camp/walk/realcamp_active.h"
-#include "core/cursor.h"
+#include "core/dump_fields.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
 #include "core/room.h"
@@ -101,7 +101,7 @@ void draw_camp::step() {
 }
 
 void draw_camp::draw() {
-  controls.clear();
+  begin_screen();
   camp_clear_screen();
   // Every camp frame starts with the walk-around camp frozen; only its own
   // home screen wakes it again.
@@ -127,60 +127,27 @@ void draw_camp::draw() {
     draw_back_only_screen(*this);
   }
 
-  if (!walk_around) {
-    calc_scrolling(scroll);
-    if (platform::Gfx* graphics = platform::services().gfx) graphics->set_color(platform::c_white);
-    draw_scrollbar(scroll, bar, 20, 8);
-  }
+  if (!walk_around) finish_scrolling(platform::c_white, 20, 8);
 }
 
 void draw_camp::dump_state(nlohmann::json& out) const {
-  nlohmann::json camp;
-  camp["menu_state"] = menu_state;
-  camp["dogyard_state"] = dogyard_state;
-  camp["sledshop_state"] = sledshop_state;
-  camp["dogshop_state"] = dogshop_state;
+  nlohmann::json& camp = out["draw_camp"];
+  KIVRA_DUMP_FIELDS(camp, *this, menu_state, dogyard_state, sledshop_state, dogshop_state, repair_cost, foodsellcost,
+                    upgradecost, holder, shuffleholder, refillholder, sellholder, buyholder, sledbuy_holder,
+                    upgradecounter, foodsellcounter, rk_buycounter, rk_ingame_buycount, infocard_id, infocard_slot,
+                    infocard_count, onteam, addteam, position, oldog, lowlife, init_realcamp, codestring,
+                    responsestring);
+  // The day's race, which the camp's screens show.
   camp["raceday"] = raceday;
   camp["race_participants"] = race_participants;
-  camp["repair_cost"] = repair_cost;
-  camp["foodsellcost"] = foodsellcost;
-  camp["upgradecost"] = upgradecost;
-  camp["holder"] = holder.counter;
-  camp["shuffleholder"] = shuffleholder.counter;
-  camp["refillholder"] = refillholder.counter;
-  camp["sellholder"] = sellholder.counter;
-  camp["buyholder"] = buyholder.counter;
-  camp["sledbuy_holder"] = sledbuy_holder.counter;
-  camp["upgradecounter"] = upgradecounter.counter;
-  camp["foodsellcounter"] = foodsellcounter.counter;
-  camp["rk_buycounter"] = rk_buycounter.counter;
-  camp["rk_ingame_buycount"] = rk_ingame_buycount.counter;
-  camp["originy"] = scroll.originy;
-  camp["scrollable"] = scroll.scrollable;
-  camp["scrolling"] = scroll.scrolling;
-  camp["infocard_id"] = infocard_id;
-  camp["infocard_slot"] = infocard_slot;
-  camp["infocard_count"] = infocard_count;
-  camp["onteam"] = onteam;
-  camp["addteam"] = addteam;
-  camp["position"] = position;
-  camp["oldog"] = oldog;
-  camp["lowlife"] = lowlife;
-  camp["init_realcamp"] = init_realcamp;
-  camp["codestring"] = codestring;
-  camp["responsestring"] = responsestring;
-  camp["controls"] = controls.to_json();
-  out["draw_camp"] = camp;
+  dump_scrolling(camp);
+  dump_controls(camp);
   dump_notifications(out);
 }
 
-draw_camp* camp_controller() {
-  const platform::Runtime* runtime = platform::services().runtime;
-  return runtime ? runtime->find_first<draw_camp>() : nullptr;
-}
+draw_camp* camp_controller() { return find_screen_controller<draw_camp>(); }
 
 void start_camp_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);
-  runtime.instance_create<cursor>(0, 0);
-  runtime.instance_create<draw_camp>(0, 0);
+  start_screen_room<draw_camp>(runtime);
 }

@@ -12,12 +12,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/control_notes.h"
 #include "core/controls.h"
-#include "core/draw_bar.h"
-#include "core/scrolling.h"
+#include "core/screen_controller.h"
 #include "platform/draw/geometry.h"
-#include "platform/loop/instance.h"
 
 namespace platform {
 class Runtime;
@@ -26,7 +23,7 @@ class Runtime;
 // The explorable camp's objects, in the order the controller creates them.
 inline constexpr int realcamp_part_count = 9;
 
-class draw_camp final : public platform::Instance, public noted_screen {
+class draw_camp final : public screen_controller {
  public:
   void create() override;
   void step() override;
@@ -43,11 +40,8 @@ class draw_camp final : public platform::Instance, public noted_screen {
   int sledshop_state = 0;  // 0 to 1
   int dogshop_state = 0;   // 0 to 5
 
-  // Drag scrolling of the screen shown; `scroll.originy` is 0 or negative.
-  scroll_state scroll;
+  // The camp's `scroll.originy` is 0 or negative; it never scrolls sideways.
   double originx = 0;
-  // Where the last bar drawn by the camp ended (hold bars, the scroll track).
-  bar_result bar;
 
   // Hold-to-confirm controls, with their maxima in frames.
   hold_control holder{0, 45};          // "Play >" and "RACE"
@@ -93,12 +87,9 @@ class draw_camp final : public platform::Instance, public noted_screen {
   // The controls of the screen drawn in this frame, by name, with the boxes
   // they answer to: the state dump lists them, so a script or a test can
   // find "Play >" wherever the layout put it.
-  control_notes controls;
   void note_control(std::string name, const platform::Box& box);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* control(std::string_view name) const;
-  const control_notes& screen_controls() const override { return controls; }
-  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
   // The arrows walk the figure of the explorable camp.
   bool arrows_move_focus() const override;
   std::string screen_view() const override;

@@ -1,5 +1,7 @@
 #include "core/controls.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/cursor.h"
 #include "core/hold_hint.h"
 #include "core/room.h"
@@ -61,3 +63,5 @@ void hold_control::draw(bar_result& bar, double x, double y, double direction, d
   draw_bar(bar, x, y, direction, length, counter, maximum, fill_alpha, back_alpha, fill_colour, back_colour,
            thickness, padding);
 }
+
+void to_json(nlohmann::json& out, const hold_control& hold) { out = hold.counter; }

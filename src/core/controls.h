@@ -9,6 +9,8 @@
 // the next view does not see the same release.
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/draw_bar.h"
 #include "core/scrolling.h"
 #include "platform/draw/geometry.h"
@@ -64,3 +66,6 @@ struct hold_control {
             double back_alpha, platform::Color fill_colour, platform::Color back_colour, double thickness,
             double padding) const;
 };
+
+// A hold in the state dump: the frames it has been held.
+void to_json(nlohmann::json& out, const hold_control& hold);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
-#include "core/cursor.h"
+#include "core/dump_fields.h"
 #include "core/game_state.h"
 #include "core/room.h"
 #include "core/save_files.h"
@@ -68,7 +68,7 @@ void draw_menu::step() {
 void draw_menu::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   if (gfx) gfx->clear(menu_look::background);
-  controls.clear();
+  begin_screen();
 
   if (menu_state == "main")
     draw_main_view();
@@ -87,12 +87,8 @@ void draw_menu::draw() {
   else if (menu_state == "gender select")
     draw_genderselect_view();
 
-  calc_scrolling(scroll);
-  if (gfx) {
-    gfx->set_color(menu_look::text);
-    gfx->set_alpha(1);
-  }
-  draw_scrollbar(scroll, bar, thumb_half_height, thumb_half_width);
+  if (gfx) gfx->set_alpha(1);
+  finish_scrolling(menu_look::text, thumb_half_height, thumb_half_width);
 
   controls.outline();
   if (gfx && global.dev_mode == 1) {
@@ -138,17 +134,11 @@ void draw_menu::draw_back_control(bool backspace, bool scroll_aware) {
 }
 
 void draw_menu::dump_state(nlohmann::json& out) const {
-  out["menu_state"] = menu_state;
-  out["scrolling"] = scroll.scrolling;
-  out["scrollable"] = scroll.scrollable;
-  out["originy"] = scroll.originy;
-  out["reset_holder"] = reset_holder;
-  out["reset_holder_max"] = reset_holder_max;
-  out["dev_tapper"] = dev_tapper;
-  out["artpiece"] = artpiece;
-  out["tipid"] = tipid;
-  out["itemrot"] = itemrot;
-  out["draw_menu"] = {{"menu_state", menu_state}, {"controls", controls.to_json()}};
+  KIVRA_DUMP_FIELDS(out, *this, menu_state, reset_holder, reset_holder_max, dev_tapper, artpiece, tipid, itemrot);
+  dump_scrolling(out);
+  nlohmann::json& menu = out["draw_menu"];
+  menu["menu_state"] = menu_state;
+  dump_controls(menu);
 }
 
 void start_menu_room(platform::Runtime& runtime) {

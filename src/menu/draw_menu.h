@@ -18,11 +18,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/control_notes.h"
-#include "core/draw_bar.h"
-#include "core/scrolling.h"
+#include "core/screen_controller.h"
 #include "platform/draw/geometry.h"
-#include "platform/loop/instance.h"
 
 namespace platform {
 class Runtime;
@@ -40,7 +37,7 @@ std::string notifications_word(int notification_disabled);
 std::string camp_screen_word(int camp_new);
 std::string gender_word(int player_gender);  // "OOPS" for a value that is no figure
 
-class draw_menu : public platform::Instance, public noted_screen {
+class draw_menu : public screen_controller {
  public:
   void create() override;
   void step() override;
@@ -49,8 +46,6 @@ class draw_menu : public platform::Instance, public noted_screen {
   const char* kind_name() const override { return "draw_menu"; }
 
   std::string menu_state = "main";
-  scroll_state scroll;  // `scrollable` is set by each view, every frame
-  bar_result bar;       // results of the last bar drawn
   int reset_holder = 0;       // frames "Reset Player Data" has been held
   int reset_holder_max = 120;  // the reset fires once the hold passes this
   // Taps on the options title; kept while this controller lives, so visits
@@ -60,11 +55,8 @@ class draw_menu : public platform::Instance, public noted_screen {
   int tipid = 0;         // which tip of the day, 0 to 16
   double itemrot = 270;  // degrees; the turning figures of the figure choice
 
-  // Where each control of the last draw pass was hit-tested, by its label.
-  control_notes controls;
+  // The box of the named control in the last draw pass.
   std::optional<platform::Box> control_box(std::string_view name) const;
-  const control_notes& screen_controls() const override { return controls; }
-  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
   std::string screen_view() const override { return menu_state; }
 
  private:

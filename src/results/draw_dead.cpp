@@ -7,7 +7,7 @@
 #include "assets/fonts.h"
 #include "catalogue/crash_texts.h"
 #include "core/controls.h"
-#include "core/cursor.h"
+#include "core/dump_fields.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/room.h"
@@ -99,7 +99,7 @@ void draw_dead::scratch_out() {
 }
 
 void draw_dead::draw() {
-  controls.clear();
+  begin_screen();
   if (const injector_dead* carrier = find_injector_dead()) packages = carrier->packages;
   draw_dead_main(*this);
   controls.outline();
@@ -151,24 +151,14 @@ void draw_dead_main(draw_dead& dead) {
 }
 
 void draw_dead::dump_state(nlohmann::json& out) const {
-  nlohmann::json state;
-  state["menu_state"] = menu_state;
-  state["death"] = death;
-  state["distance_reached"] = distance_reached;
-  state["packages"] = packages;
-  state["holder"] = holder.counter;
-  state["repair_holder"] = repair_holder.counter;
-  state["controls"] = controls.to_json();
-  out["draw_dead"] = state;
+  nlohmann::json& state = out["draw_dead"];
+  KIVRA_DUMP_FIELDS(state, *this, menu_state, death, distance_reached, packages, holder, repair_holder);
+  dump_controls(state);
 }
 
-draw_dead* dead_controller() {
-  const platform::Runtime* runtime = platform::services().runtime;
-  return runtime ? runtime->find_first<draw_dead>() : nullptr;
-}
+draw_dead* dead_controller() { return find_screen_controller<draw_dead>(); }
 
 void start_dead_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);
-  runtime.instance_create<cursor>(0, 0);
-  runtime.instance_create<draw_dead>(0, 0);
+  start_screen_room<draw_dead>(runtime);
 }

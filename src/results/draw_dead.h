@@ -10,15 +10,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/controls.h"
-#include "core/draw_bar.h"
-#include "platform/loop/instance.h"
+#include "core/screen_controller.h"
 #include "results/results_look.h"
 
 namespace platform {
 class Runtime;
 }
 
-class draw_dead final : public platform::Instance, public noted_screen {
+class draw_dead final : public screen_controller {
  public:
   void create() override;
   void draw() override;
@@ -39,9 +38,6 @@ class draw_dead final : public platform::Instance, public noted_screen {
   // Both fire once the count passes the maximum.
   hold_control holder{0, leave_hold_frames};          // evacuate, or scratch out of the race
   hold_control repair_holder{0, repair_hold_frames};  // resume with a repair kit
-  bar_result bar;
-  control_notes controls;
-  const control_notes& screen_controls() const override { return controls; }
 
   // The three ways out.
   void evacuate();

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
-#include "core/cursor.h"
+#include "core/dump_fields.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/room.h"
@@ -75,7 +75,7 @@ void draw_report::leave_for_camp() {
 }
 
 void draw_report::draw() {
-  controls.clear();
+  begin_screen();
   resolve_first_frame();
   if (menu_state == "special loot") {
     draw_report_specialloot(*this);
@@ -84,28 +84,16 @@ void draw_report::draw() {
   } else {
     draw_report_main(*this);
   }
-  calc_scrolling(scroll);
-  if (platform::Gfx* graphics = platform::services().gfx) graphics->set_color(results_look::text);
-  draw_scrollbar(scroll, bar, 24, 8);
+  finish_scrolling(results_look::text, 24, 8);
   controls.outline();
 }
 
 void draw_report::dump_state(nlohmann::json& out) const {
-  nlohmann::json state;
-  state["menu_state"] = menu_state;
-  state["race_resolved"] = race_resolved;
-  state["loot_resolved"] = loot_resolved;
-  state["loot_sound_played"] = loot_sound_played;
-  state["playerplace"] = playerplace;
-  state["cargo_drawn"] = cargo_drawn;
-  state["cargo_rows"] = cargo_rows;
-  state["cargo_card"] = cargo_card;
-  state["holder"] = holder.counter;
-  state["originy"] = scroll.originy;
-  state["scrollable"] = scroll.scrollable;
-  state["scrolling"] = scroll.scrolling;
-  state["controls"] = controls.to_json();
-  out["draw_report"] = state;
+  nlohmann::json& state = out["draw_report"];
+  KIVRA_DUMP_FIELDS(state, *this, menu_state, race_resolved, loot_resolved, loot_sound_played, playerplace, cargo_drawn,
+                    cargo_rows, cargo_card, holder);
+  dump_scrolling(state);
+  dump_controls(state);
 }
 
 std::string report_distance_text(double mission_distance) { return number_text(mission_distance / 1000) + "km"; }
@@ -140,13 +128,9 @@ std::vector<std::string> report_winnings_lines(double pot, double entry_fee) {
   };
 }
 
-draw_report* report_controller() {
-  const platform::Runtime* runtime = platform::services().runtime;
-  return runtime ? runtime->find_first<draw_report>() : nullptr;
-}
+draw_report* report_controller() { return find_screen_controller<draw_report>(); }
 
 void start_report_room(platform::Runtime& runtime) {
   carriers_arrive(runtime);
-  runtime.instance_create<cursor>(0, 0);
-  runtime.instance_create<draw_report>(0, 0);
+  start_screen_room<draw_report>(runtime);
 }

@@ -18,9 +18,7 @@
 
 #include "catalogue/cargo_items.h"
 #include "core/controls.h"
-#include "core/draw_bar.h"
-#include "core/scrolling.h"
-#include "platform/loop/instance.h"
+#include "core/screen_controller.h"
 #include "results/results_look.h"
 #include "run/carriers.h"
 
@@ -28,7 +26,7 @@ namespace platform {
 class Runtime;
 }
 
-class draw_report final : public platform::Instance, public noted_screen {
+class draw_report final : public screen_controller {
  public:
   void create() override;
   void draw() override;
@@ -52,11 +50,6 @@ class draw_report final : public platform::Instance, public noted_screen {
   cargo_table cargoitems{};
 
   hold_control holder{0, return_hold_frames, hold_fires::reaching, hold_after::keep};
-  scroll_state scroll;  // `scrollable` is set by each view, every frame
-  bar_result bar;       // results of the last bar drawn
-  control_notes controls;
-  const control_notes& screen_controls() const override { return controls; }
-  scroll_state* screen_scroll() override { return scroll.scrollable == 1 ? &scroll : nullptr; }
   std::string screen_view() const override { return menu_state + ' ' + std::to_string(cargo_card); }
 
   // What the screen reports: the carrier's fields, or (without a carrier)
