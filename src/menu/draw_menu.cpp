@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
+#include "core/cursor.h"
 #include "core/dump_fields.h"
 #include "core/game_state.h"
 #include "core/room.h"
