@@ -2,7 +2,7 @@
 // every save file reads, a clean restart works, and a "Reset Player Data"
 // cut short opens either on the old camp or on a whole new one.
 //
-//   kivra_crashtest KIVRA KILLS [JOBS] [SEED]
+//   kivra_crashtest KIVRA KILLS [JOBS] [SEED] [PLAY_SECONDS]
 //
 // Half the kills fall during random play (--random-input), half during a
 // reset driven through the options screen. A failing round keeps its folder
@@ -89,8 +89,27 @@ nlohmann::json dump_after(const fs::path& dir, const std::string& script_text) {
   return nlohmann::json::parse(read(state), nullptr, false);
 }
 
+// The box of a control the screen drew, by its name. Each screen controller
+// lists its controls under "controls", at the dump's top or in the object it
+// dumps under its own name ("draw_menu": {...}); null when none is named so.
+nlohmann::json control_box(const nlohmann::json& dump, const std::string& control) {
+  const auto in = [&control](const nlohmann::json& object) -> nlohmann::json {
+    const auto controls = object.find("controls");
+    if (controls == object.end() || !controls->is_object() || !controls->contains(control)) return nullptr;
+    return (*controls)[control];
+  };
+  if (nlohmann::json box = in(dump); !box.is_null()) return box;
+  for (const auto& value : dump)
+    if (value.is_object())
+      if (nlohmann::json box = in(value); !box.is_null()) return box;
+  return nullptr;
+}
+
+// The centre of the named control as script coordinates; "" when the screen
+// drew no such control.
 std::string centre(const nlohmann::json& dump, const std::string& control) {
-  const auto& box = dump.at("controls").at(control);
+  const nlohmann::json box = control_box(dump, control);
+  if (!box.is_array() || box.size() != 4) return {};
   return std::to_string(std::lround((box[0].get<double>() + box[2].get<double>()) / 2)) + " " +
          std::to_string(std::lround((box[1].get<double>() + box[3].get<double>()) / 2));
 }
@@ -121,6 +140,9 @@ struct tally {
   int kills = 0, failures = 0, old_games = 0, new_games = 0;
 };
 
+// The longest stretch of random play before a kill, in seconds.
+double play_seconds_max = 3.0;
+
 tally work(const fs::path& root, int worker, int kills, std::uint64_t seed) {
   tally result;
   std::mt19937_64 random(seed * 1000 + static_cast<std::uint64_t>(worker));
@@ -133,11 +155,19 @@ tally work(const fs::path& root, int worker, int kills, std::uint64_t seed) {
   const auto menu = dump_after(probe, "5 state " + (base / "probe.json").string() + "\n6 quit\n");
   if (!menu.is_object()) return {0, 1};
   const std::string options = centre(menu, "Options");
+  if (options.empty()) {
+    std::printf("crashtest: the main menu's state dump names no \"Options\" control\n");
+    return {0, 1};
+  }
   const auto options_view =
       dump_after(probe, "5 tap " + options + "\n20 state " + (base / "probe.json").string() + "\n21 quit\n");
   if (!options_view.is_object()) return {0, 1};
-  const std::string reset_script = "5 tap " + options + "\n20 press " + centre(options_view, "Reset Player Data") +
-                                   "\n160 release\n400 quit\n";
+  const std::string reset_control = centre(options_view, "Reset Player Data");
+  if (reset_control.empty()) {
+    std::printf("crashtest: the options' state dump names no \"Reset Player Data\" control\n");
+    return {0, 1};
+  }
+  const std::string reset_script = "5 tap " + options + "\n20 press " + reset_control + "\n160 release\n400 quit\n";
   const fs::path script = base / "reset.script";
   write(script, reset_script);
   const fs::path cache = probe / "art-cache.bin";
@@ -168,7 +198,7 @@ tally work(const fs::path& root, int worker, int kills, std::uint64_t seed) {
     } else {
       fs::create_directories(dir);
       if (fs::exists(cache) && !fs::exists(dir / "art-cache.bin")) fs::copy_file(cache, dir / "art-cache.bin");
-      delay = std::uniform_real_distribution<double>(0.05, 3.0)(random);
+      delay = std::uniform_real_distribution<double>(0.05, play_seconds_max)(random);
       child = start(dir, {"--random-input", std::to_string(random()), "--frames", "1000000"});
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(delay));
@@ -195,13 +225,14 @@ tally work(const fs::path& root, int worker, int kills, std::uint64_t seed) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: kivra_crashtest KIVRA KILLS [JOBS] [SEED]\n");
+    std::fprintf(stderr, "usage: kivra_crashtest KIVRA KILLS [JOBS] [SEED] [PLAY_SECONDS]\n");
     return 2;
   }
   kivra = fs::absolute(argv[1]).string();
   const int kills = std::atoi(argv[2]);
   const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
   const std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
+  if (argc > 5) play_seconds_max = std::max(0.1, std::atof(argv[5]));
   std::string pattern = (fs::temp_directory_path() / "kivra-crashtest-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return 1;
   const fs::path root = pattern;
