@@ -1,7 +1,9 @@
 // KIVRA: the command line, the choice of backends, the room registry and the
 // frame loop. Everything else lives in the subsystems.
 #include <SDL.h>
+#include <signal.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include "assets/registry.h"
 #include "camp/store/reward_codes.h"
 #include "catalogue/catalogue_dump.h"
+#include "core/save_files.h"
+#include "core/save_notice.h"
 #include "core/state_dump.h"
 #include "game.h"
 #include "platform/draw/gfx.h"
@@ -46,7 +50,11 @@ namespace {
 
 using namespace platform;
 
-constexpr std::size_t script_bytes_max = std::size_t{64} << 20;
+constexpr std::size_t script_bytes_max = std::size_t{4} << 20;
+// How long the window stays with a notice that the last saves failed.
+constexpr int quit_notice_frames = 180;
+// What a second copy of the game on the same save folder says in its window.
+constexpr const char* busy_folder_title = "KIVRA is open in another window";
 
 std::string default_data_dir() {
   char* pref = SDL_GetPrefPath("kivra", "kivra");
@@ -87,6 +95,33 @@ void play_randomly(RandomInput& player, std::int64_t frame, Runtime& runtime, In
 }
 
 std::string state_dump_text(Runtime& runtime) { return ::state_dump_text(game_state_dump(runtime)); }
+
+#ifdef KIVRA_FAULT_INJECTION
+// The crash tests' build of the game (kivra_faults) takes faults of the disk
+// from the variable KIVRA_STORAGE_FAULT, counting the calls by which the
+// storage changes the save folder:
+//   "kill N"  the process is killed with SIGKILL just before call N
+//   "full N"  the first N files opened for writing fail as on a full disk
+//   "count"   the number of calls made is written to standard error at exit
+void install_storage_faults() {
+  const char* fault = std::getenv("KIVRA_STORAGE_FAULT");
+  if (!fault) return;
+  std::istringstream words(fault);
+  std::string kind;
+  long limit = 0;
+  words >> kind >> limit;
+  static long calls = 0, full_opens = 0;
+  if (kind == "count") std::atexit([] { std::fprintf(stderr, "storage calls: %ld\n", calls); });
+  Storage::set_fault_hook([kind, limit](storage_call call, const std::string&) {
+    ++calls;
+    if (kind == "kill" && calls == limit) ::raise(SIGKILL);
+    if (kind == "full" && call == storage_call::open && full_opens < limit) return ++full_opens, ENOSPC;
+    return 0;
+  });
+}
+#else
+void install_storage_faults() {}
+#endif
 
 int run(const Options& options) {
   const bool headless = options.headless;
@@ -153,7 +188,14 @@ int run(const Options& options) {
   else
     clock = std::make_unique<SystemClock>(options.clock);
 
+  install_storage_faults();
   Storage storage(options.data_dir.empty() ? default_data_dir() : options.data_dir);
+  // One game at a time on a save folder: a second copy says so and writes
+  // nothing. A folder that cannot be locked at all (a file in its place, a
+  // read-only disk) is told at once; the game plays on and keeps trying.
+  const bool folder_claimed = storage.claim();
+  const bool folder_busy = !folder_claimed && storage.claimed_elsewhere();
+  if (folder_claimed) storage.recover();
   Notifications notifications(&storage);
   Browser browser(headless);
   Config config = Config::load(find_config_file());
@@ -184,7 +226,14 @@ int run(const Options& options) {
   GameStart start;
   start.room = options.room;
   start.mission = options.mission;
-  register_rooms(runtime, start);
+  if (folder_busy) {
+    runtime.add_room("busy", [](Runtime&) {}, Color::hex(0x0E1822));
+    banner.show_lasting(busy_folder_title, "These saves are in use there. Close this window and play on in that one.");
+    std::fprintf(stderr, "kivra: %s (%s)\n", busy_folder_title, storage.directory().c_str());
+  } else {
+    register_rooms(runtime, start);
+    if (!folder_claimed) show_save_failure(storage.last_error());
+  }
 
   bool quit = false;
   // Every pass of the loop is a frame of the script, paused or not; a paused
@@ -210,6 +259,8 @@ int run(const Options& options) {
     } else {
       audio->pause_all();
       input.clear();
+      // The game may not come back: whatever failed to save is tried now.
+      if (!folder_busy) io_retry_saves();
     }
   };
 
@@ -233,6 +284,7 @@ int run(const Options& options) {
     gfx.reset_target();
     gfx.clear(runtime.background());
     runtime.frame();
+    if (!folder_busy) io_saves_frame();
 
     for (const auto& due : notifications.take_due(clock->local_now())) banner.show(due.title, due.text);
     clock->frame_done();
@@ -295,6 +347,22 @@ int run(const Options& options) {
     return !(quit || runtime.ended()) && frames_left();
   };
   const auto finish = [&] {
+    // A save still failing at the last try is told, not lost in silence:
+    // the window stays a moment with the banner.
+    if (!folder_busy && !io_retry_saves()) {
+      const std::string reason = save_failure_reason(storage.last_error());
+      banner.show_lasting("Could not save the game: " + reason, "The changes since the last save are lost.");
+      std::fprintf(stderr, "kivra: could not save the game before quitting: %s\n", reason.c_str());
+      if (window) {
+        for (int frame = 0; frame < quit_notice_frames; ++frame) {
+          gfx.reset_target();
+          gfx.clear(runtime.background());
+          banner.draw(gfx);
+          gfx.present();
+          SDL_Delay(1000 / 60);
+        }
+      }
+    }
     if (!options.state_out.empty() && !write_text_file(options.state_out, state_dump_text(runtime)))
       std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
     table = Services{};

@@ -90,7 +90,9 @@ TEST_F(CoreStartup, LaunchCounter) {
       {"counter at the top of an int", "2147483647", 1, "2147483647"},
   };
   for (const launch_case& c : cases) {
+    // Each case a folder of its own: no last good copy of an earlier case.
     files.storage().remove("launched.txt");
+    files.storage().remove("launched.txt.good");
     if (c.launched_before) files.put("launched.txt", c.launched_before);
     global.player_gender = c.player_gender;
     io_export_settings();

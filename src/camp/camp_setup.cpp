@@ -1,6 +1,7 @@
 // The camp's set-up, run every time the camp room starts: from the main
 // menu, after a delivery report and after a crash.
 #include "camp/draw_camp.h"
+#include "camp/feeding.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
 #include "missions/camp_opening.h"
@@ -43,4 +44,5 @@ void draw_camp::create() {
 
   const platform::Clock* clock = platform::services().clock;
   global.time_current = clock ? unix_timestamp(clock->local_now()) : 0;
+  reminders_follow_clock();
 }

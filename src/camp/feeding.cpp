@@ -16,7 +16,26 @@
 #include "platform/services.h"
 #include "platform/system/notifications.h"
 
-bool feeding_time_come() { return global.time_current > global.nextfeed_player; }
+bool feeding_time_come() { return saved_time_reached(global.nextfeed_player, global.time_current, feeding_interval); }
+
+std::int64_t next_feeding_shown() {
+  return saved_time_target(global.nextfeed_player, global.time_current, feeding_interval);
+}
+
+void reminders_follow_clock() {
+  platform::Services& services = platform::services();
+  if (!services.notifications || !services.clock) return;
+  const platform::DateTime now = services.clock->local_now();
+  const std::int64_t now_seconds = unix_timestamp(now);
+  for (const platform::Notification& scheduled : services.notifications->list()) {
+    if (scheduled.tag != reminder_tag) continue;
+    const std::int64_t fire = unix_timestamp(scheduled.fire);
+    if (fire <= now_seconds || !saved_time_reached(fire, now_seconds, reminder_lead_longest)) continue;
+    // Set while the clock ran ahead: the dogs are hungry now, not in a year.
+    services.notifications->cancel(scheduled.id);
+    services.notifications->schedule(now, scheduled.title, scheduled.text, scheduled.tag);
+  }
+}
 
 bool feeding_possible() {
   // 90 % compared in whole numbers, so 63 of 70 is still allowed.
@@ -49,7 +68,8 @@ void dog_feed() {
   if (global.notification_disabled == 0 && services.notifications) {
     notification_clear(reminder_tag);
     services.notifications->schedule(platform::date_add_hours(now, 4), reminder_title, reminder_text, reminder_tag);
-    services.notifications->schedule(platform::date_add_hours(now, 24), reminder_title, reminder_text, reminder_tag);
+    services.notifications->schedule(platform::date_add_seconds(now, reminder_lead_longest), reminder_title,
+                                     reminder_text, reminder_tag);
   }
 
   // 6. Never above the store.

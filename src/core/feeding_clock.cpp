@@ -30,3 +30,13 @@ std::string unix_time_string(std::int64_t target) {
   const std::uint64_t left = static_cast<std::uint64_t>(target) - static_cast<std::uint64_t>(global.time_current);
   return std::to_string(left / 3600) + ":" + std::to_string(left % 3600 / 60) + ":" + std::to_string(left % 60);
 }
+
+bool saved_time_reached(std::int64_t target, std::int64_t now, std::int64_t wait) {
+  // Compared in unsigned steps, so no pair of clamped times can overflow.
+  if (now > target) return true;
+  return static_cast<std::uint64_t>(target) - static_cast<std::uint64_t>(now) > static_cast<std::uint64_t>(wait);
+}
+
+std::int64_t saved_time_target(std::int64_t target, std::int64_t now, std::int64_t wait) {
+  return now <= target && saved_time_reached(target, now, wait) ? now : target;
+}

@@ -16,6 +16,7 @@
 #include "core/save_notice.h"
 #include "platform/files/storage.h"
 #include "platform/services.h"
+#include "platform/system/notice_banner.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ save_lines read_file(std::string_view name) {
   return save_lines(storage ? storage->read_lines(name, file_lines_max) : std::vector<std::string>{});
 }
 
+// The last good copy of a save file, kept beside it.
+std::string good_copy_name(std::string_view name) { return std::string(name) + ".good"; }
+
 // One value and its line break. Whole values come out without a decimal
 // point, so lines "written as number" and "written as text" look alike.
 void add_line(std::string& contents, double value) {
@@ -55,7 +59,6 @@ void add_line(std::string& contents, double value) {
 
 int dog_or_empty(int id) { return dog_id_valid(id) ? id : 0; }
 int sled_or_empty(int id) { return sled_id_valid(id) ? id : 0; }
-int flag(int value) { return std::clamp(value, 0, 1); }
 
 // The rest of the file as a list of whole numbers, one entry each, over the
 // front of `list` (which grows as needed; places past the count keep what
@@ -227,22 +230,19 @@ void remove_reset_mark(platform::Storage& storage) {
 }
 
 void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit) {
-  std::vector<std::string> temporaries(unit.size());
-  for (std::size_t at = 0; at < unit.size(); ++at) {
-    const save_file& file = files[unit[at]];
-    if (!storage.write_temporary(file.name, file.contents(), temporaries[at])) {
-      for (std::size_t made = 0; made < at; ++made) storage.remove_temporary(temporaries[made]);
-      failed(unit, storage.last_error());
-      return;
-    }
+  std::vector<platform::group_member> members;
+  for (std::size_t file : unit) members.push_back({std::string(files[file].name), files[file].contents()});
+  if (!storage.write_group(members)) {
+    failed(unit, storage.last_error());
+    return;
   }
-  for (std::size_t at = 0; at < unit.size(); ++at) {
-    if (storage.commit_temporary(temporaries[at], files[unit[at]].name)) {
-      memory().pending[unit[at]] = false;
-      if (unit[at] == money) memory().money_known = true, memory().money_on_disk = global.money_player;
-    } else {
-      failed({unit[at]}, storage.last_error());
-    }
+  // Then the last good copies, as a group of their own: a kill between the
+  // two leaves the copies one save behind, whole.
+  for (platform::group_member& member : members) member.name = good_copy_name(member.name);
+  storage.write_group(members);
+  for (std::size_t file : unit) {
+    memory().pending[file] = false;
+    if (file == money) memory().money_known = true, memory().money_on_disk = global.money_player;
   }
   if (memory().reset_done_when_saved && !any_pending()) remove_reset_mark(storage);
 }
@@ -267,109 +267,174 @@ void save(std::size_t requested) {
 
 bool io_saves_pending() { return any_pending(); }
 
+bool io_retry_saves() {
+  if (any_pending()) save(file_count);
+  return !any_pending();
+}
+
+void io_saves_frame() {
+  static int frames_waited = 0;
+  if (!any_pending()) {
+    frames_waited = 0;
+    return;
+  }
+  if (++frames_waited < save_retry_frames) return;
+  frames_waited = 0;
+  io_retry_saves();
+}
+
 namespace {
 // A file whose save is pending is older than the game state: reading it
 // would bring back what the failed save was to replace.
 bool newer_in_memory(std::size_t file) { return memory().pending[file]; }
+
+// The value held to its range; one outside it marks the file damaged.
+template <class Value>
+Value kept_in(save_lines& lines, Value value, Value low, Value high) {
+  if (value < low || value > high) lines.note_damage();
+  return std::clamp(value, low, high);
+}
+int kept_flag(save_lines& lines, int value) { return kept_in(lines, value, 0, 1); }
+int kept_dog(save_lines& lines, int id) {
+  if (!dog_id_valid(id)) lines.note_damage();
+  return dog_or_empty(id);
+}
+
+// Reads the file into the game state with `parse`. A file found damaged (it
+// cannot be read, a line is no number, a value is out of range or does not
+// agree with the rest of the file) is replaced by its last good copy when
+// that one reads clean, and the player is told.
+template <class Parse>
+void import_file(std::size_t file, Parse parse) {
+  if (newer_in_memory(file)) return;
+  const std::string_view name = files[file].name;
+  save_lines lines = read_file(name);
+  platform::Storage* storage = platform::services().storage;
+  const bool unreadable = storage && storage->present(name) && !storage->exists(name);
+  parse(lines);
+  if (!storage || !(lines.damaged() || unreadable)) return;
+  const std::string good = good_copy_name(name);
+  const auto good_contents = storage->read(good);
+  if (!good_contents) return;
+  save_lines good_lines = read_file(good);
+  parse(good_lines);
+  if (good_lines.damaged() || !storage->write(name, *good_contents)) {
+    // No clean copy to go back to: the damaged file's repaired reading.
+    save_lines again = read_file(name);
+    parse(again);
+    return;
+  }
+  if (platform::NoticeBanner* banner = platform::services().banner)
+    banner->show(damaged_save_restored, "The last change before the damage may be missing.");
+}
+
 }  // namespace
 
 void io_import_money() {
-  if (newer_in_memory(money)) return;
-  global.money_player = std::clamp(read_file(money_file).next_number(), -money_limit, money_limit);
-  memory().money_known = true;
-  memory().money_on_disk = global.money_player;
+  import_file(money, [](save_lines& lines) {
+    global.money_player = kept_in(lines, lines.next_number(), -money_limit, money_limit);
+    memory().money_known = true;
+    memory().money_on_disk = global.money_player;
+  });
 }
 
 void io_export_money() { save(money); }
 
 void io_import_player() {
-  if (newer_in_memory(player)) return;
-  save_lines lines = read_file(player_file);
-  global.durability_player = std::clamp(lines.next_whole(), 0, durability_limit);
-  global.durability_player_max = std::clamp(lines.next_whole(), 0, durability_limit);
-  global.food_player = std::clamp(lines.next_whole(), 0, count_limit);
-  lines.next_text();  // the capacity follows from the level below
-  global.lastfeed_player = std::clamp<std::int64_t>(lines.next_seconds(), 0, clock_limit);
-  global.nextfeed_player = std::clamp<std::int64_t>(lines.next_seconds(), 0, clock_limit);
-  global.raced_player = flag(lines.next_whole());
-  global.level_player = std::clamp(lines.next_whole(), level_min, level_max);
-  global.race_placed = std::clamp(lines.next_whole(), 0, count_limit);
-  const int sled = lines.next_whole();
-  // Sled 0 is "None": a player always has a sled, so it and any sled without
-  // a catalogue row become the Basic Sled.
-  global.sled_player = (sled == 0 || !sled_id_valid(sled)) ? 1 : sled;
-  global.lastdrop_km = std::clamp(lines.next_number(), 0.0, distance_limit);
-  global.repairkits_player = std::clamp(lines.next_whole(), 0, count_limit);
-  global.tutorial_done = flag(lines.next_whole());
-  global.food_player_max = 60 + 5 * global.level_player;
+  import_file(player, [](save_lines& lines) {
+    global.durability_player = kept_in(lines, lines.next_whole(), 0, durability_limit);
+    global.durability_player_max = kept_in(lines, lines.next_whole(), 0, durability_limit);
+    global.food_player = kept_in(lines, lines.next_whole(), 0, count_limit);
+    // The capacity follows from the level below; one that does not is no
+    // file the game wrote.
+    const std::string capacity(lines.next_text());
+    global.lastfeed_player = kept_in<std::int64_t>(lines, lines.next_seconds(), 0, clock_limit);
+    global.nextfeed_player = kept_in<std::int64_t>(lines, lines.next_seconds(), 0, clock_limit);
+    global.raced_player = kept_flag(lines, lines.next_whole());
+    global.level_player = kept_in(lines, lines.next_whole(), level_min, level_max);
+    global.race_placed = kept_in(lines, lines.next_whole(), 0, count_limit);
+    const int sled = lines.next_whole();
+    // Sled 0 is "None": a player always has a sled, so it and any sled
+    // without a catalogue row become the Basic Sled.
+    if (sled != 0 && !sled_id_valid(sled)) lines.note_damage();
+    global.sled_player = (sled == 0 || !sled_id_valid(sled)) ? 1 : sled;
+    global.lastdrop_km = kept_in(lines, lines.next_number(), 0.0, distance_limit);
+    global.repairkits_player = kept_in(lines, lines.next_whole(), 0, count_limit);
+    global.tutorial_done = kept_flag(lines, lines.next_whole());
+    global.food_player_max = 60 + 5 * global.level_player;
+    if (!capacity.empty() && line_whole(capacity) != global.food_player_max) lines.note_damage();
+  });
 }
 
 void io_export_player() { save(player); }
 
 void io_import_dogs() {
-  if (newer_in_memory(dogs)) return;
-  save_lines lines = read_file(dogs_file);
-  global.dog_lead_id = dog_or_empty(lines.next_whole());
-  global.dog_lead_love = lines.next_number();
-  global.dog_swing1_id = dog_or_empty(lines.next_whole());
-  global.dog_swing1_love = lines.next_number();
-  global.dog_swing2_id = dog_or_empty(lines.next_whole());
-  global.dog_swing2_love = lines.next_number();
-  global.dog_wheel1_id = dog_or_empty(lines.next_whole());
-  global.dog_wheel1_love = lines.next_number();
-  global.dog_wheel2_id = dog_or_empty(lines.next_whole());
-  global.dog_wheel2_love = lines.next_number();
-  global.dogyard_size = read_list(lines, global.dogyard_array,
-                                  [](int id) { return dogyard_entry{dog_or_empty(id), 0}; });
+  import_file(dogs, [](save_lines& lines) {
+    global.dog_lead_id = kept_dog(lines, lines.next_whole());
+    global.dog_lead_love = lines.next_number();
+    global.dog_swing1_id = kept_dog(lines, lines.next_whole());
+    global.dog_swing1_love = lines.next_number();
+    global.dog_swing2_id = kept_dog(lines, lines.next_whole());
+    global.dog_swing2_love = lines.next_number();
+    global.dog_wheel1_id = kept_dog(lines, lines.next_whole());
+    global.dog_wheel1_love = lines.next_number();
+    global.dog_wheel2_id = kept_dog(lines, lines.next_whole());
+    global.dog_wheel2_love = lines.next_number();
+    global.dogyard_size = read_list(lines, global.dogyard_array,
+                                    [&lines](int id) { return dogyard_entry{kept_dog(lines, id), 0}; });
+  });
 }
 
 void io_export_dogs() { save(dogs); }
 
 void io_import_sleds() {
-  if (newer_in_memory(sleds)) return;
-  save_lines lines = read_file(sleds_file);
-  global.sledyard_size = read_list(lines, global.sledyard_array, sled_or_empty);
+  import_file(sleds, [](save_lines& lines) {
+    global.sledyard_size = read_list(lines, global.sledyard_array, [&lines](int id) {
+      if (!sled_id_valid(id)) lines.note_damage();
+      return sled_or_empty(id);
+    });
+  });
 }
 
 void io_export_sleds() { save(sleds); }
 
 void io_import_dev() {
-  if (newer_in_memory(dev)) return;
-  global.dev_mode = flag(read_file(dev_file).next_whole());
+  import_file(dev, [](save_lines& lines) { global.dev_mode = kept_flag(lines, lines.next_whole()); });
 }
 
 void io_export_dev() { save(dev); }
 
 void io_import_settings() {
-  if (newer_in_memory(settings)) return;
-  save_lines lines = read_file(settings_file);
-  global.volume_sfx = std::clamp(lines.next_whole(), 0, volume_max);
-  global.volume_music = lines.next_number();
-  global.control_style = flag(lines.next_whole());
-  global.settings_reserved = flag(lines.next_whole());
-  global.notification_disabled = flag(lines.next_whole());
-  global.camp_new = flag(lines.next_whole());
-  global.player_gender = std::clamp(lines.next_whole(), 0, look_max);
+  import_file(settings, [](save_lines& lines) {
+    global.volume_sfx = kept_in(lines, lines.next_whole(), 0, volume_max);
+    global.volume_music = lines.next_number();
+    global.control_style = kept_flag(lines, lines.next_whole());
+    global.settings_reserved = kept_flag(lines, lines.next_whole());
+    global.notification_disabled = kept_flag(lines, lines.next_whole());
+    global.camp_new = kept_flag(lines, lines.next_whole());
+    global.player_gender = kept_in(lines, lines.next_whole(), 0, look_max);
+  });
 }
 
 void io_export_settings() { save(settings); }
 
 void io_import_launches() {
-  if (newer_in_memory(launches)) return;
-  global.launched = std::max(0, read_file(launches_file).next_whole());
+  import_file(launches, [](save_lines& lines) {
+    global.launched = kept_in(lines, lines.next_whole(), 0, std::numeric_limits<int>::max());
+  });
 }
 
 void io_export_launches() { save(launches); }
 
 void io_import_redeemed() {
-  if (newer_in_memory(redeemed)) return;
-  save_lines lines = read_file(redeemed_file);
-  // Codes stay text: "007" must not turn into 7, or it would never match the
-  // same code typed again.
-  global.redeemed_array.clear();
-  while (!lines.at_end() && global.redeemed_array.size() < static_cast<std::size_t>(list_lines_max)) {
-    global.redeemed_array.emplace_back(lines.next_text());
-  }
+  import_file(redeemed, [](save_lines& lines) {
+    // Codes stay text: "007" must not turn into 7, or it would never match
+    // the same code typed again.
+    global.redeemed_array.clear();
+    while (!lines.at_end() && global.redeemed_array.size() < static_cast<std::size_t>(list_lines_max)) {
+      global.redeemed_array.emplace_back(lines.next_text());
+    }
+  });
 }
 
 void io_export_redeemed() { save(redeemed); }
@@ -377,16 +442,18 @@ void io_export_redeemed() { save(redeemed); }
 void io_reset() {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
-  // The mark goes down before the first file goes: a kill part-way leaves
-  // it, and the next start-up finishes the reset (io_reset_pending) instead
-  // of opening a camp half old and half gone. Without the mark nothing is
-  // deleted, and the old game stays whole.
-  if (!storage->exists(reset_mark_file) && !storage->write(reset_mark_file, "1\n")) {
+  // The mark goes down with the deletions, as one group: a kill part-way
+  // leaves either the old game whole or the mark, and then the next
+  // start-up finishes the reset (io_reset_pending) instead of opening a camp
+  // half old and half gone. Without the mark nothing is deleted.
+  std::vector<platform::group_member> members = {{std::string(reset_mark_file), std::string("1\n")}};
+  for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, launches_file}) {
+    if (storage->present(name)) members.push_back({std::string(name), std::nullopt});
+    if (storage->present(good_copy_name(name))) members.push_back({good_copy_name(name), std::nullopt});
+  }
+  if (!storage->write_group(members)) {
     show_save_failure(storage->last_error());
     return;
-  }
-  for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, launches_file}) {
-    storage->remove(name);
   }
   // The old game's failed saves must not come back over the new one.
   memory() = save_memory{storage->identity()};

@@ -22,6 +22,10 @@
 //   launched.txt  launch counter
 //   rd.txt        redeemed reward codes, one per line, as typed
 
+// What the banner says when a damaged save file was put back from the last
+// good copy kept beside it (NAME.good, written after every save of NAME).
+inline constexpr const char* damaged_save_restored = "A damaged save was restored from its last good copy";
+
 void io_import_money();
 void io_export_money();
 void io_import_player();
@@ -41,6 +45,14 @@ void io_export_redeemed();
 
 // True while a save that failed waits for its next attempt.
 bool io_saves_pending();
+// Writes every save that failed again, now (when the game goes to the
+// background or quits). True when nothing is left pending.
+bool io_retry_saves();
+// Called once a frame: while a save is pending it is tried again every
+// `save_retry_frames` frames, so space that comes back is used even when
+// the player changes nothing more.
+void io_saves_frame();
+inline constexpr int save_retry_frames = 180;  // 3 s
 
 // Deletes every save file but settings.txt, so look, sound and controls
 // survive "Reset Player Data". A mark file (reset.txt) is written first and

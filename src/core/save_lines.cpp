@@ -41,3 +41,30 @@ std::string_view save_lines::next_text() {
   if (at_end()) return {};
   return lines_[next_++];
 }
+
+bool line_is_number(std::string_view line, bool whole) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty()) return false;
+  double value = 0;
+  const auto result = platform::read_decimal(line.data(), line.data() + line.size(), value);
+  if (result.error != std::errc{} || result.end != line.data() + line.size() || !std::isfinite(value)) return false;
+  return !whole || value == std::round(value);
+}
+
+std::string_view save_lines::checked(bool whole) {
+  if (at_end()) {
+    if (!lines_.empty()) damaged_ = true;
+    return {};
+  }
+  const std::string_view line = next_text();
+  if (!line_is_number(line, whole)) damaged_ = true;
+  return line;
+}
+
+int save_lines::next_whole() {
+  const std::string_view line = checked(true);
+  const double value = std::round(line_number(line));
+  // Past what an int holds: no value the game writes.
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) damaged_ = true;
+  return line_whole(line);
+}

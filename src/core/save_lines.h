@@ -35,11 +35,23 @@ class save_lines {
 
   bool at_end() const { return next_ >= lines_.size(); }
   std::string_view next_text();
-  double next_number() { return line_number(next_text()); }
-  int next_whole() { return line_whole(next_text()); }
-  std::int64_t next_seconds() { return line_seconds(next_text()); }
+  double next_number() { return line_number(checked(false)); }
+  int next_whole();
+  std::int64_t next_seconds() { return line_seconds(checked(true)); }
+
+  // A value was read from a line the game never writes: one that is not a
+  // plain number (a whole one where `whole`), or past the end of a file
+  // that has lines. A missing or empty file is no damage.
+  bool damaged() const { return damaged_; }
+  void note_damage() { damaged_ = true; }
 
  private:
+  std::string_view checked(bool whole);
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  bool damaged_ = false;
 };
+
+// The line holds nothing but a finite decimal number (a whole one where
+// `whole`), as the game writes its values.
+bool line_is_number(std::string_view line, bool whole);

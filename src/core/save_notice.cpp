@@ -14,8 +14,10 @@ const char* save_failure_reason(int error) {
     case EACCES:
     case EPERM: return "no permission to write";
     case EISDIR:
-    case ENOTDIR:
-    case EEXIST: return "a folder is in the way";
+    case EEXIST:
+    case ENOTEMPTY: return "a folder is in the way";
+    // The save folder's own place holds a file.
+    case ENOTDIR: return "a file is in the way of the save folder";
     case EIO: return "the disk failed";
     default: return "the file could not be written";
   }

@@ -98,7 +98,7 @@ double draw_food_lines(draw_camp& camp, double y) {
     lines.bottom = camp_text(camp_margin, first.bottom, "Tap here to Feed Dogs!", role, camp_yellow).bottom;
   } else if (!time_come) {
     lines.bottom =
-        camp_text(camp_margin, first.bottom, "Next Feed Available " + unix_time_string(global.nextfeed_player), role)
+        camp_text(camp_margin, first.bottom, "Next Feed Available " + unix_time_string(next_feeding_shown()), role)
             .bottom;
   }
   const platform::Box row = finger_sized(platform::Box{0, lines.top, static_cast<double>(room_width), lines.bottom});

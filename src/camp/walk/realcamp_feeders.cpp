@@ -49,7 +49,7 @@ void realcamp_dogfeeder::make_prompt(std::string& title, std::string& text) cons
     text = "Tap anywhere to feed dogs\n" + food_count();
   } else {
     title = "Feed Station";
-    text = "Next feed available in " + unix_time_string(global.nextfeed_player) + "\n" + food_count();
+    text = "Next feed available in " + unix_time_string(next_feeding_shown()) + "\n" + food_count();
   }
 }
 

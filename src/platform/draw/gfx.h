@@ -140,12 +140,16 @@ class Gfx {
 
   // Text in the current font, colour, opacity and alignment. `separation`
   // is the distance between lines in px (-1: the font's own); `wrap_width`
-  // breaks lines at spaces to fit (-1: no wrapping). "\n" breaks a line.
+  // breaks lines at spaces to fit, and a word wider than that inside it
+  // (-1: no wrapping). "\n" breaks a line.
   void draw_text(double x, double y, std::string_view text);
   void draw_text_ext(double x, double y, std::string_view text, double separation, double wrap_width);
   void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale, double angle);
   void draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
                                  double xscale, double yscale, double angle);
+  // The lines of a text as `draw_text_ext` lays it out at a wrap width: at
+  // spaces, and a word wider than the width broken inside it.
+  std::vector<std::string> wrapped_lines(std::string_view text, double wrap_width);
   // Extents of a text as `draw_text_ext` lays it out, unscaled.
   double text_width(std::string_view text, double separation = -1, double wrap_width = -1);
   double text_height(std::string_view text, double separation = -1, double wrap_width = -1);

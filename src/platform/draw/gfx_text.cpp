@@ -1,4 +1,5 @@
-// Fonts and text, for `Gfx`: lines laid out and wrapped at spaces, each line
+// Fonts and text, for `Gfx`: lines laid out and wrapped at spaces (a word
+// wider than the width broken inside it), each line
 // rendered once in its colour and kept while it is in use.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -60,7 +61,43 @@ const TextBlock& Gfx::layout(std::string_view text, double wrap_width) {
   return text_cache_.add_block(std::move(key), lay_out(text, wrap_width));
 }
 
+namespace {
+// Bytes of the UTF-8 character that starts with `lead`.
+std::size_t character_bytes(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+}  // namespace
+
+std::vector<std::string> Gfx::wrapped_lines(std::string_view text, double wrap_width) {
+  std::vector<std::string> lines;
+  if (!font_) return lines;
+  for (const TextLine& line : layout(text, wrap_width).lines) lines.push_back(line.text);
+  return lines;
+}
+
 TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
+  // A word wider than the width is cut into pieces that fit, at whole
+  // characters, each on a line of its own but the last, which the next
+  // words may follow.
+  const auto break_word = [this, wrap_width](std::string_view word, std::vector<TextLine>& lines) {
+    std::string piece;
+    std::size_t at = 0;
+    while (at < word.size()) {
+      const std::size_t size = std::min(character_bytes(static_cast<unsigned char>(word[at])), word.size() - at);
+      const std::string longer = piece + std::string(word.substr(at, size));
+      if (!piece.empty() && line_width(longer) > wrap_width) {
+        lines.push_back(TextLine{piece, line_width(piece)});
+        piece.clear();
+        continue;
+      }
+      piece = longer;
+      at += size;
+    }
+    return piece;
+  };
   std::vector<TextLine> lines;
   std::size_t start = 0;
   while (true) {
@@ -69,7 +106,7 @@ TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
     if (wrap_width < 0 || line_width(paragraph) <= wrap_width) {
       lines.push_back(TextLine{std::string(paragraph), line_width(paragraph)});
     } else {
-      // Greedy word wrap at spaces; a single word wider than the width stands alone.
+      // Greedy word wrap at spaces.
       std::string current;
       std::size_t position = 0;
       while (position <= paragraph.size()) {
@@ -79,7 +116,9 @@ TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
         const std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
         if (!current.empty() && line_width(candidate) > wrap_width) {
           lines.push_back(TextLine{current, line_width(current)});
-          current = std::string(word);
+          current = line_width(word) > wrap_width ? break_word(word, lines) : std::string(word);
+        } else if (current.empty() && line_width(candidate) > wrap_width) {
+          current = break_word(word, lines);
         } else {
           current = candidate;
         }

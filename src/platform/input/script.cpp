@@ -45,7 +45,7 @@ Script Script::parse(std::string_view text, ScriptError* error) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
-    ++line_number;
+    if (++line_number > lines_max) return fail("a script holds at most " + std::to_string(lines_max) + " lines");
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto words = split_words(line);
     if (words.empty()) {

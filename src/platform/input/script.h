@@ -48,6 +48,8 @@ class Script {
  public:
   // A year of play at 60 frames a second: no run reaches further, and frame
   // sums (a hold's release) stay far from overflowing.
+  // No script is read past this many lines, however short they are.
+  static constexpr int lines_max = 400000;
   static constexpr std::int64_t frame_max = std::int64_t{60} * 60 * 60 * 24 * 365;
 
   // Parses a whole script. On a malformed line `error` tells which and why,

@@ -12,25 +12,12 @@ constexpr double margin = 24, inset = 24;
 constexpr double title_line = 42, text_line = 34;  // px per line
 constexpr std::size_t title_lines_max = 2, text_lines_max = 3;
 
-// Greedy word wrap with the current font, at most `max_lines` lines.
+// Wrapped with the current font as every text is (a word wider than the box
+// broken inside it), at most `max_lines` lines.
 std::vector<std::string> wrap(Gfx& gfx, const std::string& text, double width, std::size_t max_lines) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size() && lines.size() < max_lines) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    start = end + 1;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (line.empty() || gfx.text_width(longer) <= width) {
-      line = longer;
-    } else {
-      lines.push_back(line);
-      line = word;
-    }
-  }
-  if (!line.empty() && lines.size() < max_lines) lines.push_back(line);
+  std::vector<std::string> lines = gfx.wrapped_lines(text, width);
+  if (lines.size() > max_lines) lines.resize(max_lines);
+  if (lines.size() == 1 && lines.front().empty()) lines.clear();
   return lines;
 }
 
@@ -51,7 +38,14 @@ void NoticeBanner::show(const std::string& title, const std::string& text) {
     std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return value;
   };
-  queue_.push_back(Notice{one_line(title, title_bytes_max), one_line(text, text_bytes_max), {}, {}, false});
+  queue_.push_back(Notice{one_line(title, title_bytes_max), one_line(text, text_bytes_max), {}, {}, false, false});
+}
+
+void NoticeBanner::show_lasting(const std::string& title, const std::string& text) {
+  queue_.clear();
+  age_ = 0;
+  show(title, text);
+  queue_.front().lasting = true;
 }
 
 std::vector<std::string> NoticeBanner::titles() const {
@@ -78,7 +72,7 @@ void NoticeBanner::draw(Gfx& gfx) {
     if (regular) gfx.set_font(regular), notice.text_lines = wrap(gfx, notice.text, width, text_lines_max);
   }
   // Slides in over 15 frames and out over the last 15.
-  const int in = std::min(age_, 15), out = std::min(frames_shown - age_, 15);
+  const int in = std::min(age_, 15), out = notice.lasting ? 15 : std::min(frames_shown - age_, 15);
   const double shown = std::min(in, out) / 15.0;
   const double height = 14 + 24 + title_line * static_cast<double>(notice.title_lines.size()) +
                         text_line * static_cast<double>(notice.text_lines.size()) + margin;
@@ -106,7 +100,9 @@ void NoticeBanner::draw(Gfx& gfx) {
   gfx.set_blend(saved_blend);
   gfx.set_halign(saved_halign);
   gfx.set_valign(saved_valign);
-  if (++age_ >= frames_shown) {
+  if (notice.lasting) {
+    age_ = std::min(age_ + 1, 15);
+  } else if (++age_ >= frames_shown) {
     queue_.pop_front();
     age_ = 0;
   }

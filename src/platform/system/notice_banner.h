@@ -22,6 +22,8 @@ class NoticeBanner {
   static constexpr std::size_t queue_max = 8;
 
   void show(const std::string& title, const std::string& text);
+  // A notice that stays until the program ends, in place of every other.
+  void show_lasting(const std::string& title, const std::string& text);
   // Draws the current notice (if any) over the frame and ages it.
   void draw(Gfx& gfx);
   bool showing() const { return !queue_.empty(); }
@@ -34,6 +36,7 @@ class NoticeBanner {
     // Wrapped once, when the notice first shows.
     std::vector<std::string> title_lines, text_lines;
     bool laid_out = false;
+    bool lasting = false;
   };
   std::deque<Notice> queue_;
   int age_ = 0;
