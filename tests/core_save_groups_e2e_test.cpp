@@ -4,11 +4,13 @@
 // player record, team, yards and codes all as before or all as after,
 // never a mix. The kill is placed by the game's fault-injecting build.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -61,6 +63,8 @@ struct action {
   std::vector<step> steps;
 };
 
+void PrintTo(const action& shown, std::ostream* out) { *out << shown.name; }
+
 class CoreSaveGroups : public ::testing::TestWithParam<action> {
  protected:
   CoreSaveGroups() {
@@ -74,15 +78,17 @@ class CoreSaveGroups : public ::testing::TestWithParam<action> {
 
   // The fault-injecting game on `dir`; its exit status (-1 when killed).
   int play(const fs::path& dir, const std::string& script, const std::string& fault) const {
-    std::ofstream(root / "play.script") << script;
+    const fs::path base = dir.parent_path() / dir.filename();
+    const fs::path script_file = base.string() + ".script", out = base.string() + ".out", err = base.string() + ".err";
+    std::ofstream(script_file) << script;
     const std::string room = GetParam().room[0] ? std::string(" --room ") + GetParam().room : std::string();
     const std::string command = "KIVRA_STORAGE_FAULT='" + fault + "' '" KIVRA_FAULTS_BINARY
                                 "' --headless --seed 1 --clock 2026-12-22T10:00:00 --cache-dir '" +
                                 (root / "cache").string() + "' --data-dir '" + dir.string() + "'" + room +
-                                " --script '" + (root / "play.script").string() + "' >'" +
-                                (root / "out.txt").string() + "' 2>'" + (root / "err.txt").string() + "'";
+                                " --script '" + script_file.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // The shell reports a child killed by SIGKILL as 128 + 9.
+    return WIFEXITED(status) && WEXITSTATUS(status) != 128 + SIGKILL ? WEXITSTATUS(status) : -1;
   }
 
   // The script of the action, found a step at a time: each control's box
@@ -159,26 +165,38 @@ TEST_P(CoreSaveGroups, AKillAtAnyCallLeavesTheGroupBeforeOrAfterNeverMixed) {
 
   fs::remove_all(dir);
   write_old_game(dir);
-  ASSERT_EQ(play(dir, script, "count"), 0) << read(root / "err.txt");
-  const std::string counted = read(root / "err.txt");
+  ASSERT_EQ(play(dir, script, "count"), 0) << read(root / "data.err");
+  const std::string counted = read(root / "data.err");
   const std::size_t at = counted.find("storage calls: ");
   ASSERT_NE(at, std::string::npos) << counted;
   const long calls = std::atol(counted.c_str() + at + 15);
   const auto after = next_start(dir);
   ASSERT_NE(before, after) << GetParam().name << " changed nothing";
 
+  // Four kills at a time, each in a folder of its own.
+  constexpr long at_once = 4;
   int found_after = 0;
-  for (long kill_at = 1; kill_at <= calls; ++kill_at) {
-    fs::remove_all(dir);
-    write_old_game(dir);
-    EXPECT_EQ(play(dir, script, "kill " + std::to_string(kill_at)), -1) << "not killed at call " << kill_at;
-    const auto found = next_start(dir);
-    EXPECT_TRUE(found == before || found == after)
-        << GetParam().name << " killed before call " << kill_at << " of " << calls << ": item1 " << found.at("item1.txt")
-        << ", item2 " << found.at("item2.txt");
-    found_after += found == after ? 1 : 0;
-    for (const auto& entry : fs::directory_iterator(dir))
-      EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path().filename() << " left over";
+  for (long first = 1; first <= calls; first += at_once) {
+    std::vector<std::future<int>> runs;
+    for (long kill_at = first; kill_at < first + at_once && kill_at <= calls; ++kill_at) {
+      const fs::path slot = root / ("kill-" + std::to_string(kill_at - first));
+      fs::remove_all(slot);
+      write_old_game(slot);
+      runs.push_back(std::async(std::launch::async, [this, slot, &script, kill_at] {
+        return play(slot, script, "kill " + std::to_string(kill_at));
+      }));
+    }
+    for (long kill_at = first; kill_at < first + at_once && kill_at <= calls; ++kill_at) {
+      const fs::path slot = root / ("kill-" + std::to_string(kill_at - first));
+      EXPECT_EQ(runs[static_cast<std::size_t>(kill_at - first)].get(), -1) << "not killed at call " << kill_at;
+      const auto found = next_start(slot);
+      EXPECT_TRUE(found == before || found == after)
+          << GetParam().name << " killed before call " << kill_at << " of " << calls << ": item1 "
+          << found.at("item1.txt") << ", item2 " << found.at("item2.txt");
+      found_after += found == after ? 1 : 0;
+      for (const auto& entry : fs::directory_iterator(slot))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path().filename() << " left over";
+    }
   }
   EXPECT_GT(found_after, 0);
 }
@@ -186,8 +204,8 @@ TEST_P(CoreSaveGroups, AKillAtAnyCallLeavesTheGroupBeforeOrAfterNeverMixed) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, CoreSaveGroups,
     ::testing::Values(action{"repair", "camp", {{"Repair Sled"}}}, action{"feeding", "camp", {{"Tap here to Feed Dogs!"}}},
-                      action{"purchase", "camp", {{"Refill All Food", 200}}},
-                      action{"sale", "camp", {{"$tore >"}, {"Sell", 200}}},
+                      action{"purchase", "camp", {{"$tore >"}, {"Pack of 3 Repair Kits", 150}}},
+                      action{"sale", "camp", {{"$tore >"}, {"Resell Food", 70}}},
                       action{"reset", "", {{"Options"}, {"Reset Player Data", 160}}}),
     [](const ::testing::TestParamInfo<action>& info) { return std::string(info.param.name); });
 

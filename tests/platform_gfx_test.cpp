@@ -88,9 +88,35 @@ TEST_F(GfxTest, TextExtentsGrowWithTextAndWrapIntoLines) {
   const double two_words = gfx->text_width("Mush mush");
   EXPECT_LE(gfx->text_width(text, -1, two_words), two_words);
   EXPECT_DOUBLE_EQ(gfx->text_height(text, 40, two_words), font->height + 2 * 40);
-  // An explicit line break always breaks; a word wider than the width stands alone.
+  // An explicit line break always breaks.
   EXPECT_DOUBLE_EQ(gfx->text_height("a\nb", 50, -1), font->height + 50);
-  EXPECT_GT(gfx->text_width("Kwigillingok", -1, 10), 10);
+}
+
+TEST_F(GfxTest, AWordWiderThanItsBoxIsBrokenInsideItAtWholeCharacters) {
+  gfx->set_font(gfx->load_font("Lato", "Bold", 34));
+  // A notice title of 120 bytes without a space, as a file may hand one in,
+  // in the banner's 672 px; and one with letters of two bytes.
+  const std::string plain(120, 'W');
+  std::string accented;
+  while (accented.size() < 120) accented += "\xC3\xA5";
+  for (const std::string& word : {plain, "Dog " + accented + " hungry"}) {
+    const auto lines = gfx->wrapped_lines(word, 672);
+    ASSERT_GE(lines.size(), 2u) << word;
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(gfx->text_width(line), 672) << line;
+      EXPECT_FALSE(line.empty());
+      // No line starts inside a character.
+      EXPECT_NE(static_cast<unsigned char>(line[0]) & 0xC0, 0x80) << line;
+      joined += line;
+    }
+    std::string letters = word;
+    std::erase(letters, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, letters) << "nothing lost but the spaces at the breaks";
+  }
+  // A width narrower than one letter still makes progress, a letter a line.
+  EXPECT_EQ(gfx->wrapped_lines("Kwigillingok", 10).size(), 12u);
 }
 
 TEST_F(GfxTest, UnknownFontFamilyIsRefusedRatherThanSilentlyReplaced) {
