@@ -27,6 +27,9 @@ using nlohmann::json;
 // Controls are brought up above this line before a finger goes to them:
 // clear of the bottom edge and of the Back plate, px.
 constexpr double reach_line = 1180;
+// Where a control may stand at the end of a page, which scrolls no further:
+// wholly on the screen, a thumb's width above its bottom edge.
+constexpr double room_bottom_reach = 1366 - 96;
 // How often the developer key drops a repair kit in front of the sled while a
 // run must arrive, frames. A kit more than makes up for a hit.
 constexpr long kit_every = 20;
@@ -125,17 +128,23 @@ class CampDay : public test_support::HeadlessRun {
   }
 
   // Drags the content up until the control stands above `reach_line`, as a
-  // thumb would before reaching for it; returns the state then.
+  // thumb would before reaching for it, or until the page stops at its end
+  // with the control there whole and clear of the bottom edge; returns the
+  // state then.
   json reach(json state, const std::string& screen, const std::string& name) {
-    for (int drag = 0; drag < 4 && control_box(state, screen, name).bottom > reach_line; ++drag) {
-      const double lift = std::min(control_box(state, screen, name).bottom - reach_line + 120, 800.0);
+    bool at_end = false;
+    for (int drag = 0; drag < 4 && !at_end && control_box(state, screen, name).bottom > reach_line; ++drag) {
+      const double before = control_box(state, screen, name).bottom;
+      const double lift = std::min(before - reach_line + 120, 800.0);
       add(next_ + 1, "press 700 1000");
       add(next_ + 2, "move 700 " + std::to_string(std::lround(1000 - lift)));
       add(next_ + 3, "release");
       next_ += 6;
       state = probe();
+      at_end = control_box(state, screen, name).bottom > before - lift + 1;
     }
-    EXPECT_LE(control_box(state, screen, name).bottom, reach_line) << name << " cannot be scrolled into reach";
+    const double lowest = at_end ? room_bottom_reach : reach_line;
+    EXPECT_LE(control_box(state, screen, name).bottom, lowest) << name << " cannot be scrolled into reach";
     EXPECT_GE(control_box(state, screen, name).top, 0) << name;
     return state;
   }

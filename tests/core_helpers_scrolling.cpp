@@ -19,6 +19,8 @@ class CoreHelpersScrolling : public ::testing::Test {
     room.controller->on_draw = [this] {
       scroll.scrollable = scrollable;
       if (tap_control(platform::Box{300, 700, 500, 900}, &scroll)) ++taps;
+      // Content far taller than the room, laid out from the offset.
+      scroll.scrollbar_boty = scroll.originy + content_height;
       calc_scrolling(scroll);
     };
   }
@@ -41,6 +43,7 @@ class CoreHelpersScrolling : public ::testing::Test {
   scoped_room room;
   scroll_state scroll;
   int scrollable = 1;
+  double content_height = 20000;
   int taps = 0;
 };
 
@@ -114,6 +117,55 @@ TEST_F(CoreHelpersScrolling, AStillTapFiresOnReleaseAndADragEndingOnTheControlDo
 TEST_F(CoreHelpersScrolling, AnOffsetAboveTheTopIsPulledBack) {
   scroll.originy = 50;
   room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, 0);
+}
+
+TEST_F(CoreHelpersScrolling, ThePageStopsWithItsEndAtTheBottomEdgeByDragAndWheel) {
+  content_height = 1500;  // 134 px to scroll
+  EXPECT_EQ(drag({{400, 760}, {400, 700}, {400, 400}}), (std::vector<double>{-40, -100, -134}));
+  room.release();
+  room.frame();
+  // The wheel, a notch at a time: down to the end, then up to the top.
+  room.input.wheel_event(1);
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, -134 + wheel_step_distance);
+  room.input.wheel_event(1);
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, 0);
+  room.input.wheel_event(-0.5);  // half a notch from a touchpad
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, -wheel_step_distance / 2);
+  room.input.wheel_event(-3);
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, -134);
+  // Content that shrank below the offset pulls the page back to its new end.
+  content_height = 1400;
+  room.frame();
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, -34);
+  // Content no taller than the room does not move at all, nor does a view
+  // that cannot scroll.
+  content_height = 1000;
+  room.frame();
+  room.frame();
+  room.input.wheel_event(-2);
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, 0);
+  content_height = 5000;
+  scrollable = 0;
+  room.input.wheel_event(-2);
+  room.frame();
+  EXPECT_DOUBLE_EQ(scroll.originy, 0);
+}
+
+TEST_F(CoreHelpersScrolling, ScrollingByHandStaysInsideTheBoundsTheLastLayoutFound) {
+  content_height = 2366;  // 1000 px to scroll
+  room.frame();
+  scroll_content(scroll, -600);
+  EXPECT_DOUBLE_EQ(scroll.originy, -600);
+  scroll_content(scroll, -600);
+  EXPECT_DOUBLE_EQ(scroll.originy, -1000);
+  scroll_content(scroll, 5000);
   EXPECT_DOUBLE_EQ(scroll.originy, 0);
 }
 

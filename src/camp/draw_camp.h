@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/controls.h"
+#include "core/more_below.h"
 #include "core/screen_controller.h"
 #include "platform/draw/geometry.h"
 
@@ -71,8 +72,7 @@ class draw_camp final : public screen_controller {
   int oldog = 0;
 
   int lowlife = 0;  // repair line blink, frames; yellow while below 0
-  // Top of the home screen's "more below" fade in the last frame, px; -1 none.
-  double more_below_top = -1;
+  more_below home_more_below;  // the home screen's fade at its foot
   int init_realcamp = 0;
   // The explorable camp's objects (runtime ids, 0 for a part that was not
   // made), in the order of `realcamp_placements`.

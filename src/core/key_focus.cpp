@@ -89,9 +89,9 @@ void key_focus::move_to(const std::vector<control_notes::note>& order, int index
   scroll_state* scroll = screen ? screen->screen_scroll() : nullptr;
   if (!scroll) return;
   if (chosen.box.bottom > room_height)
-    scroll->originy -= chosen.box.bottom - room_height + scroll_margin;
+    scroll_content(*scroll, -(chosen.box.bottom - room_height + scroll_margin));
   else if (chosen.box.top < 0)
-    scroll->originy = std::min(0.0, scroll->originy - chosen.box.top + scroll_margin);
+    scroll_content(*scroll, -chosen.box.top + scroll_margin);
 }
 
 void key_focus::step() {

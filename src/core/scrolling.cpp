@@ -9,7 +9,25 @@
 #include "platform/input/input.h"
 #include "platform/services.h"
 
+namespace {
+
+void keep_in_bounds(scroll_state& scroll) {
+  scroll.originy = std::clamp(scroll.originy, std::min(scroll.lowest_originy, 0.0), 0.0);
+}
+
+}  // namespace
+
+void scroll_content(scroll_state& scroll, double distance) {
+  scroll.originy += distance;
+  keep_in_bounds(scroll);
+}
+
 void calc_scrolling(scroll_state& scroll) {
+  // This frame's layout: the content ends at `scrollbar_boty` when laid out
+  // from `originy`.
+  const double laid_out_from = scroll.originy;
+  if (scroll.scrollable == 1)
+    scroll.lowest_originy = std::min(0.0, scroll.originy + room_height - scroll.scrollbar_boty);
   if (const platform::Input* input = platform::services().input) {
     const platform::TouchPoint& touch = input->touch(0);
     if (input->pointer_released()) scroll.scrolling = 0;
@@ -28,8 +46,14 @@ void calc_scrolling(scroll_state& scroll) {
         scroll.scrolling = 1;
       }
     }
+    if (scroll.scrollable == 1 && input->wheel() != 0) scroll.originy += input->wheel() * wheel_step_distance;
   }
-  if (scroll.originy > 0) scroll.originy = 0;
+  if (scroll.scrollable == 1)
+    keep_in_bounds(scroll);
+  else if (scroll.originy > 0)
+    scroll.originy = 0;
+  // The thumb below goes by where the content now ends.
+  scroll.scrollbar_boty += scroll.originy - laid_out_from;
 }
 
 void draw_scrollbar(scroll_state& scroll, bar_result& bar, double half_height, double half_width) {

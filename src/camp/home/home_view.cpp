@@ -42,8 +42,6 @@ constexpr double home_top = 4;
 constexpr double money_gap = 16;
 constexpr double entry_gap = 12;
 constexpr double description_tuck = 4;
-// The fade above the first item the bottom edge would cut, px.
-constexpr double more_below_fade = 40;
 
 struct home_entry {
   const char* label;
@@ -163,49 +161,16 @@ double draw_race_entry(draw_camp& camp, double y, platform::Box& drawn) {
   return y + spacing_standard;
 }
 
-// The page goes on below the bottom edge: from just above the first item the
-// edge would cut, the screen fades into the background and a chevron points
-// down, so nothing stands there cut in half and a new player sees there is
-// more to scroll to. Gone once that item is in view.
-// Returns the fade's top.
-double draw_more_below(double cut_item_top) {
-  const double top = std::max(cut_item_top - more_below_fade, room_height - 3 * more_below_fade);
-  platform::Gfx* graphics = platform::services().gfx;
-  if (!graphics) return top;
-  constexpr int steps = 10;
-  graphics->set_color(camp_background);
-  for (int step = 0; step < steps; ++step) {
-    graphics->set_alpha((step + 1) / static_cast<double>(steps));
-    graphics->draw_rectangle(0, top + step * more_below_fade / steps, room_width,
-                             top + (step + 1) * more_below_fade / steps, false);
-  }
-  graphics->set_alpha(1);
-  graphics->draw_rectangle(0, top + more_below_fade, room_width, room_height, false);
-  graphics->set_color(platform::c_white);
-  const double centre = room_width / 2.0, tip = room_height - 24;
-  graphics->draw_line(centre - 28, tip - 22, centre, tip, 6);
-  graphics->draw_line(centre, tip, centre + 28, tip - 22, 6);
-  return top;
-}
-
-// A tap on the fade scrolls the hidden item up into view, and nothing under
-// the fade sees that tap.
-void scroll_on_more_below(draw_camp& camp) {
-  if (camp.more_below_top < 0) return;
-  const platform::Box strip{0, camp.more_below_top, static_cast<double>(room_width), static_cast<double>(room_height)};
-  if (!tap_control(strip, &camp.scroll)) return;
-  camp.scroll.originy -= camp.more_below_top - spacing_mega;
-  camp_sound(sound_menu_tap, 1);
-  clear_pending_input();
-}
-
 }  // namespace
 
 bool refill_offer_shown() { return !feeding_time_come() && global.food_player < 30; }
 
 void draw_camp_home(draw_camp& camp) {
   camp.scroll.scrollable = 1;
-  scroll_on_more_below(camp);
+  if (camp.home_more_below.tapped(camp.scroll)) {
+    camp_sound(sound_menu_tap, 1);
+    clear_pending_input();
+  }
   double y = camp.scroll.originy + home_top;
 
   // 1. Title, money, break.
@@ -257,14 +222,7 @@ void draw_camp_home(draw_camp& camp) {
 
   // 8. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
-  camp.more_below_top = -1;
-  for (const platform::Box& item : lower_items)
-    if (item.bottom > room_height) {
-      camp.more_below_top = draw_more_below(item.top);
-      camp.note_control("More below", {0, camp.more_below_top, static_cast<double>(room_width),
-                                       static_cast<double>(room_height)});
-      break;
-    }
+  camp.home_more_below.draw(lower_items, camp_background, camp.controls);
 
   // 9. Back leaves the camp for the very start of the game.
   const platform::Input* input = platform::services().input;

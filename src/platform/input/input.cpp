@@ -35,6 +35,7 @@ bool Input::any_key_pressed() const {
 void Input::begin_frame() {
   for (auto& key : keys_) key.pressed = key.released = false;
   for (auto& touch : touches_) touch.pressed = touch.released = false;
+  wheel_ = 0;
 }
 
 void Input::clear() {
@@ -47,6 +48,7 @@ void Input::clear() {
     if (touch.held) touch_ignored_[static_cast<std::size_t>(i)] = true;
     touch.held = touch.pressed = touch.released = false;
   }
+  wheel_ = 0;
 }
 
 void Input::key_event(Key key, bool down) {

@@ -48,6 +48,10 @@ class Input {
   double pointer_y() const { return touches_[0].y; }
   // Touch point 0 is the primary pointer, 1 the second finger.
   const TouchPoint& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
+  // How far the mouse wheel (or a touchpad's two-finger scroll) turned this
+  // frame, in wheel notches: above 0 away from the player (the page should
+  // move down, showing what is above), fractions from a smooth touchpad.
+  double wheel() const { return wheel_; }
 
   // Forgets all pending key and pointer states. A key or pointer that is
   // still physically down stays ignored until it comes up, so the release
@@ -64,6 +68,7 @@ class Input {
   void touch_press(int index, double x, double y);
   void touch_move(int index, double x, double y);
   void touch_release(int index);
+  void wheel_event(double notches) { wheel_ += notches; }
 
  private:
   struct KeyState {
@@ -74,6 +79,7 @@ class Input {
   std::array<KeyState, static_cast<std::size_t>(Key::count)> keys_{};
   std::array<TouchPoint, touch_points> touches_{};
   std::array<bool, touch_points> touch_ignored_{};
+  double wheel_ = 0;
   bool android_ = false;
 };
 

@@ -113,6 +113,11 @@ Script Script::parse(std::string_view text, ScriptError* error) {
           at[frame + 1].push_back(event);
         }
       }
+    } else if (command == "wheel") {
+      if (!need(1) || !parse_number(args[0], event.y) || std::abs(event.y) > 100)
+        return fail("wheel needs N, notches from -100 to 100");
+      event.kind = ScriptEvent::Kind::wheel;
+      at[frame].push_back(event);
     } else if (command == "focus") {
       if (!need(1) || (args[0] != "lost" && args[0] != "gained")) return fail("focus needs lost or gained");
       event.kind = ScriptEvent::Kind::focus;
@@ -173,6 +178,7 @@ void Script::apply_input(std::int64_t frame, Input& input) const {
       case ScriptEvent::Kind::release: input.touch_release(event.touch); break;
       case ScriptEvent::Kind::key_down: input.key_event(event.key, true); break;
       case ScriptEvent::Kind::key_up: input.key_event(event.key, false); break;
+      case ScriptEvent::Kind::wheel: input.wheel_event(event.y); break;
       default: break;
     }
   }

@@ -6,6 +6,7 @@
 //   press X Y | move X Y | release | tap X Y | hold X Y N
 //   touch2 press X Y | touch2 move X Y | touch2 release
 //   key NAME | keydown NAME | keyup NAME
+//   wheel N   (wheel notches, above 0 away from the player)
 //   focus lost | focus gained
 //   pad connect | pad disconnect | pad stick X Y   (X, Y from -1 to 1)
 //   pad button NAME | pad buttondown NAME | pad buttonup NAME
@@ -27,12 +28,12 @@ namespace platform {
 
 struct ScriptEvent {
   enum class Kind {
-    press, move, release, key_down, key_up, shot, state, quit,
+    press, move, release, key_down, key_up, wheel, shot, state, quit,
     focus, pad_connect, pad_disconnect, pad_button_down, pad_button_up, pad_stick
   };
   Kind kind = Kind::press;
   int touch = 0;  // 0 the primary pointer, 1 the second touch
-  double x = 0, y = 0;
+  double x = 0, y = 0;  // wheel: y holds the notches
   Key key = Key::left;
   PadButton button = PadButton::a;
   bool focused = true;  // focus: gained or lost

@@ -255,6 +255,12 @@ bool Window::handle(const SDL_Event& event, Input& input) {
         input.touch_move(0, p.x, p.y);
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      // Notches, fractions of one from a smooth touchpad. Left as the system
+      // gives them: with natural scrolling chosen, the content follows the fingers.
+      input.wheel_event(event.wheel.preciseY);
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
