@@ -112,7 +112,8 @@ target_link_options(kivra_web PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_functions.json
   # SHELL: keeps a repeated flag; CMake would fold it into one.
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/art_cache.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
   "SHELL:--preload-file ${pack_dir}/fonts@/fonts")
-set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js
+set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/art_cache.js
              ${CMAKE_SOURCE_DIR}/config/kivra.json ${packed_fonts})

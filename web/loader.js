@@ -81,6 +81,7 @@
     var timing = Module.kivraTiming;
     if (!timing || timing.firstFrameMs === null) { requestAnimationFrame(watch); return; }
     document.getElementById('loading').remove();
+    if (Module.kivraKeepArtCache) Module.kivraKeepArtCache();
     if (performance.mark) performance.mark('kivra-first-frame');
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
