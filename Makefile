@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web
+.PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web audit-web
 .PHONY: soak crashtest
 
 deps:
@@ -66,26 +66,41 @@ crashtest: build
 
 # The game as a web page (WebAssembly): scripts/web_deps.sh installs Emscripten
 # and Chromium, scripts/web_libs.sh builds the libraries once into
-# $(WEB_BUILD)/libs, then the page is built into $(WEB_BUILD).
+# $(WEB_BUILD)/libs, the game is built in $(WEB_BUILD), and the site (the
+# page and what it loads, with its icons drawn by the desktop game) is
+# written alone into $(WEB_SITE).
 WEB_BUILD ?= build-web
+WEB_SITE  ?= $(WEB_BUILD)/site
 WEB_ENV    = NODE_PATH=/usr/share/nodejs
 
 web-deps:
 	@./scripts/web_deps.sh
 
-web: web-deps
+web: web-deps $(BUILD)/CMakeCache.txt
 	./scripts/web_libs.sh $(WEB_BUILD)/libs $(JOBS)
 	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
 	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	    -DKIVRA_WEB_LIBS=$(CURDIR)/$(WEB_BUILD)/libs/prefix; fi
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "The web page is in $(WEB_BUILD)/. Serve it on this machine with:"
-	@echo "  node tests/web/serve.mjs $(WEB_BUILD) 8080    # then open http://127.0.0.1:8080/"
+	cmake --build $(BUILD) -j $(JOBS) --target kivra
+	node scripts/web_site.mjs $(WEB_BUILD) $(BUILD)/kivra $(WEB_SITE)
+	@echo "The web site is in $(WEB_SITE)/. Serve it on this machine with:"
+	@echo "  node tests/web/serve.mjs $(WEB_SITE) 8080    # then open http://127.0.0.1:8080/"
 
 # The web page in headless Chromium, its pictures compared with the desktop's
 # headless frames of the same input; pictures and figures in $(WEB_BUILD)/test.
 test-web: web build
-	node tests/web/test_web.mjs $(WEB_BUILD) $(BUILD)/kivra $(WEB_BUILD)/test
+	node tests/web/test_web.mjs $(WEB_SITE) $(BUILD)/kivra $(WEB_BUILD)/test
+
+# Lighthouse's mobile audit of the site (slow 4G, a 4x slower CPU) with
+# Debian's Chromium: the scores, the bytes sent on a first and a second
+# visit and the time to the first frame of each. AUDIT_BEFORE=DIR audits an
+# older page beside it, served as it was then (a folder with its index.html,
+# served plain). Lighthouse is an npm dev dependency, installed here.
+AUDIT_BEFORE ?=
+audit-web: web
+	@./scripts/audit_deps.sh
+	node tests/web/audit_web.mjs $(WEB_SITE) $(WEB_BUILD)/audit $(AUDIT_BEFORE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -1,6 +1,7 @@
 # The game as a web page, built with Emscripten (`emcmake cmake`, see
-# `make web`): build-web/index.html with the game, its configuration and its
-# fonts packed beside it. The libraries are the static ones scripts/web_libs.sh
+# `make web`): build-web/index.js and index.wasm with the game, and its
+# configuration and fonts packed in index.data beside them; scripts/web_site.mjs
+# then makes the site of these (`make web` runs it). The libraries are the static ones scripts/web_libs.sh
 # builds from Debian's source packages, linked by path (a -l flag would switch
 # on one of Emscripten's downloading ports).
 
@@ -40,6 +41,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${key_files})
 # The fonts, found on this machine by family and style as the desktop finds
 # them, packed under /fonts with a table the game looks them up in.
 find_program(FC_MATCH fc-match REQUIRED)
+find_program(PYFTSUBSET pyftsubset)
+if(NOT PYFTSUBSET)
+  message(FATAL_ERROR "pyftsubset is not installed; install the Debian package fonttools (scripts/web_deps.sh)")
+endif()
+set(font_letters "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+2044,U+20AC,U+2122,U+2190-2193,U+2212,U+2264-2265")
 set(pack_dir ${CMAKE_BINARY_DIR}/pack)
 file(REMOVE_RECURSE ${pack_dir}/fonts)
 file(MAKE_DIRECTORY ${pack_dir}/fonts)
@@ -62,26 +68,38 @@ foreach(face "League Spartan|Bold|fonts-league-spartan" "Lato|Bold|fonts-lato" "
     message(FATAL_ERROR "the font ${family} ${style} is not installed; install the Debian package ${package}")
   endif()
   get_filename_component(font_name ${matched_file} NAME)
-  file(COPY ${matched_file} DESTINATION ${pack_dir}/fonts)
+  # Only the letters the game can show travel with the page: Latin with its
+  # accents, punctuation, the currency and arrow signs. A font is mostly the
+  # other scripts' letters, and the page loads over a phone's network.
+  execute_process(COMMAND ${PYFTSUBSET} ${matched_file} --output-file=${pack_dir}/fonts/${font_name}
+                          "--unicodes=${font_letters}" "--layout-features=*"
+                  RESULT_VARIABLE status ERROR_VARIABLE subset_error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pyftsubset could not cut ${matched_file}: ${subset_error}")
+  endif()
   string(APPEND font_table "${family}\t${style}\t/fonts/${font_name}\n")
+  list(APPEND packed_fonts ${pack_dir}/fonts/${font_name})
 endforeach()
 file(WRITE ${pack_dir}/fonts/fonts.tsv "${font_table}")
 
 file(WRITE ${CMAKE_BINARY_DIR}/library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 
 add_executable(kivra_web ${KIVRA_SOURCES})
-set_target_properties(kivra_web PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+set_target_properties(kivra_web PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 target_include_directories(kivra_web PRIVATE ${CMAKE_SOURCE_DIR}/src ${KIVRA_WEB_LIBS}/include/SDL2
                            ${KIVRA_WEB_LIBS}/include ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(kivra_web PRIVATE KIVRA_PROGRAM_KEY="web-${program_key}")
-target_compile_options(kivra_web PRIVATE -Wall -Wextra -O2)
+# How the game's code is optimised: -O2, measured against -Os for size and
+# frame time (the software canvas's pixel loops keep -O3 in every build).
+set(KIVRA_WEB_OPTIMISE -O2 CACHE STRING "Emscripten's optimisation flag for the game (-O2, -Os, -O3)")
+target_compile_options(kivra_web PRIVATE -Wall -Wextra ${KIVRA_WEB_OPTIMISE})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/draw/software/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)
 foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(kivra_web PRIVATE
-  -O2
+  ${KIVRA_WEB_OPTIMISE}
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=5242880
@@ -92,12 +110,10 @@ target_link_options(kivra_web PRIVATE
   # SDL's audio on the web calls these from JavaScript (read from a file:
   # CMake would double the dollar signs on the command line).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_functions.json
-  # The packaged HTML minifier does not run; the page is small anyway.
-  -sMINIFY_HTML=0
   # SHELL: keeps a repeated flag; CMake would fold it into one.
-  "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/art_cache.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
   "SHELL:--preload-file ${pack_dir}/fonts@/fonts")
-set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js
-             ${CMAKE_SOURCE_DIR}/config/kivra.json)
+set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/art_cache.js
+             ${CMAKE_SOURCE_DIR}/config/kivra.json ${packed_fonts})

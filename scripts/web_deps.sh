@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser test need that is not there yet:
 # Debian's Emscripten, Debian's Chromium, the tools to fetch source packages,
-# and the fonts the page packs. The libraries themselves are built from
+# the fonts the page packs and fonttools, which cuts them to the letters the
+# game shows. The libraries themselves are built from
 # Debian's source packages (scripts/web_libs.sh), so this also makes sure apt
 # knows a deb-src entry for the archive and suites the machine already uses;
 # the entry is derived here from the machine's own apt sources, never written
@@ -16,6 +17,7 @@ packages=(
   make
   fonts-league-spartan
   fonts-lato
+  fonttools
 )
 
 sudo_cmd=()

@@ -197,7 +197,6 @@ int run(const Options& options) {
   const bool folder_busy = !folder_claimed && storage.claimed_elsewhere();
   if (folder_claimed) storage.recover();
   Notifications notifications(&storage);
-  Browser browser(headless);
   Config config = Config::load(find_config_file());
   // The game runs without the codes; the store keypad then refuses every one.
   if (const std::string problem = load_reward_codes(config); !problem.empty())
@@ -210,6 +209,7 @@ int run(const Options& options) {
   input.set_android(options.android.value_or(false));
   Runtime runtime;
   NoticeBanner banner;
+  Browser browser(headless, &banner);
 
   Services& table = services();
   table = Services{&runtime, &gfx, &input, audio.get(), clock.get(), &storage, &notifications, &browser, &config,
@@ -399,8 +399,10 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
   }
   if (!options.icon.empty()) {
-    const auto icon = assets::paint_icon();
-    return write_png(options.icon, assets::icon_size, assets::icon_size, icon.data()) ? 0 : 1;
+    const int size = options.icon_size ? options.icon_size : assets::icon_size;
+    const auto icon =
+        assets::paint_icon(size, options.icon_bleed ? assets::icon_shape::full_bleed : assets::icon_shape::rounded);
+    return write_png(options.icon, size, size, icon.data()) ? 0 : 1;
   }
   if (!options.dump.empty()) {
     if (options.dump != "catalogue") {

@@ -13,6 +13,7 @@
 #include "platform/loop/rng.h"
 #include "platform/sound/audio.h"
 #include "platform/system/browser.h"
+#include "platform/system/notice_banner.h"
 #include "platform/system/notifications.h"
 
 namespace {
@@ -202,6 +203,22 @@ TEST(PlatformBrowser, OnlyWebAddressesOpen) {
   EXPECT_EQ(config.url("n"), "");
   EXPECT_EQ(config.url("missing"), "");
   EXPECT_EQ(Config::from_text("[1,2]").url("good"), "");
+}
+
+TEST(PlatformBrowser, OfflineALinkSaysItNeedsAConnectionAndOpensOnceOnline) {
+  NoticeBanner banner;
+  Browser browser(true, &banner);
+  bool online = false;
+  browser.set_online_probe([&] { return online; });
+  EXPECT_FALSE(browser.open("https://races.example/schedule"));
+  EXPECT_TRUE(browser.opened().empty());
+  EXPECT_EQ(banner.titles(), std::vector<std::string>{Browser::offline_title});
+  // A refused address stays refused, and says nothing of the network.
+  EXPECT_FALSE(browser.open("file:///x"));
+  EXPECT_EQ(banner.titles().size(), 1u);
+  online = true;
+  EXPECT_TRUE(browser.open("https://races.example/schedule"));
+  EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://races.example/schedule"});
 }
 
 TEST(PlatformAudio, GainBelongsToTheSoundAndPlaybacksEnd) {

@@ -2,6 +2,7 @@
 // protocol over a pipe (no port, nothing to install), and a static server
 // for the build folder on 127.0.0.1 only.
 import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,22 +11,60 @@ import { extname, join, normalize, sep } from 'node:path';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.ico': 'image/x-icon',
 };
 
-// Serves the files under `roots` ({prefix: folder}); resolves to {server, origin}.
-export function serve(roots, port = 0) {
+// A file named by its content never changes: a year in any cache. The page,
+// the service worker and the favicon keep their names from build to build,
+// so they are asked again each time (a 304 when unchanged).
+const named_by_content = /-[0-9a-f]{12}\.[a-z]+$/;
+
+// Serves the files under `roots` ({prefix: folder}) as a web server set up
+// for the site would: the brotli or gzip copy made at build time where the
+// browser takes it, with its Content-Encoding; long cache lifetimes for the
+// files named by their content. `plain`: every file as it is and never
+// cached, as the page was served before it had a site of its own.
+// Resolves to {server, origin, sent}; `sent` counts the bytes of the bodies.
+export function serve(roots, port = 0, { plain = false } = {}) {
+  const sent = { bytes: 0, requests: 0 };
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     for (const [prefix, folder] of Object.entries(roots)) {
       if (!path.startsWith(prefix)) continue;
       const relative = normalize(path.slice(prefix.length) || 'index.html').replace(/^([/\\])+/, '');
       const file = join(folder, relative === '' ? 'index.html' : relative);
-      if (relative.split(sep).includes('..')) break;
+      if (relative.split(sep).includes('..') || /(^|[/\\])\./.test(relative)) break;
       try {
         if (!statSync(file).isFile()) break;
-        response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                                  'Cache-Control': 'no-store' });
-        response.end(readFileSync(file));
+        const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream' };
+        let body = file;
+        if (plain) {
+          headers['Cache-Control'] = 'no-store';
+        } else {
+          headers['Cache-Control'] = named_by_content.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache';
+          headers.Vary = 'Accept-Encoding';
+          const accepted = String(request.headers['accept-encoding'] || '');
+          for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+            if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+            try { if (!statSync(file + suffix).isFile()) continue; } catch { continue; }
+            headers['Content-Encoding'] = encoding;
+            body = file + suffix;
+            break;
+          }
+        }
+        const bytes = readFileSync(body);
+        const tag = `"${createHash('sha1').update(bytes).digest('hex').slice(0, 16)}"`;
+        if (!plain) headers.ETag = tag;
+        if (!plain && request.headers['if-none-match'] === tag) {
+          response.writeHead(304, headers);
+          response.end();
+          return;
+        }
+        headers['Content-Length'] = bytes.length;
+        response.writeHead(200, headers);
+        sent.bytes += bytes.length;
+        sent.requests++;
+        response.end(request.method === 'HEAD' ? undefined : bytes);
         return;
       } catch { break; }
     }
@@ -33,7 +72,7 @@ export function serve(roots, port = 0) {
     response.end('not found');
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () =>
-    resolve({ server, origin: `http://127.0.0.1:${server.address().port}` })));
+    resolve({ server, origin: `http://127.0.0.1:${server.address().port}`, sent })));
 }
 
 export function findChromium() {
@@ -108,6 +147,7 @@ export class Browser {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, sessionId);
+    page.targetId = targetId;
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });

@@ -3,18 +3,23 @@
 // saved in the page is there after a reload. The page is held and stepped
 // frame by frame for the pictures, so the same input at the same frames
 // gives the desktop's headless frames to compare with; the start-up and a
-// run's frame times are measured with the page running freely.
+// run's frame times are measured with the page running freely. Then, with
+// the network gone, the page starts from its offline copy, a delivery is
+// played to its report, and its pay is there after another offline start;
+// the links say they need a connection. Last, a new build of the site
+// replaces the old one whole at the next start, the saves untouched.
 //
-//   node tests/web/test_web.mjs BUILD_WEB_DIR DESKTOP_KIVRA OUT_DIR
+//   node tests/web/test_web.mjs SITE_DIR DESKTOP_KIVRA OUT_DIR
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Browser, serve } from './browser.mjs';
 
 const [webDir, desktopKivra, outDir] = process.argv.slice(2).map((p) => p && resolve(p));
 if (!webDir || !outDir) {
-  console.error('usage: node tests/web/test_web.mjs BUILD_WEB_DIR DESKTOP_KIVRA OUT_DIR');
+  console.error('usage: node tests/web/test_web.mjs SITE_DIR DESKTOP_KIVRA OUT_DIR');
   process.exit(2);
 }
 mkdirSync(outDir, { recursive: true });
@@ -27,7 +32,9 @@ const failures = [];
 const check = (ok, message) => { if (!ok) { failures.push(message); console.error('FAIL: ' + message); } };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const { server, origin } = await serve({ '/shots/': outDir, '/': webDir });
+// The site may be swapped under the server (a new build, or none: offline).
+const roots = { '/shots/': outDir, '/': webDir };
+const { server, origin } = await serve(roots);
 const report = { pictures: {}, timing: {} };
 
 function centre(state, screen, name) {
@@ -297,6 +304,116 @@ try {
       // only by a shade here and there (the web's own maths library).
       check(result.within_24 >= 0.99, `${name}: the web picture matches the desktop's (${JSON.stringify(result)})`);
     }
+  }
+
+  // 5. Offline after those visits: nothing answers but the page's own copy.
+  await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline copy to take charge');
+  const nowhere = mkdtempSync(join(tmpdir(), 'kivra-web-offline-'));
+  roots['/'] = nowhere;
+  const offlinePage = async (url) => {
+    const p = await browser.newPage(view);
+    await p.send('Network.enable');
+    await p.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1,
+                                                         uploadThroughput: -1 });
+    await p.navigate(url);
+    await p.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.loopStartMs !== null',
+                    'the game to start offline');
+    return p;
+  };
+  const offline = new HeldGame(await offlinePage(`${origin}/?hold=1&${query}`));
+  state = await offline.step(60);
+  check(Math.abs(state.money_player - saved.money) < 0.006,
+        `offline, the page starts with the money saved online (${saved.money} -> ${state.money_player})`);
+  for (let tries = 0; tries < 3 && state.room === 'menu' && answer[state.menu_state]; ++tries) {
+    state = await offline.press('draw_menu', answer[state.menu_state]);
+    state = await offline.step(5);
+  }
+  // A link offline says it needs a connection, and opens nothing.
+  await offline.page.evaluate('window.kivraOpened = []; window.open = (url, target) => { kivraOpened.push([url, target]); return null; }');
+  await offline.press('draw_menu', 'links icon');
+  await offline.step(5);
+  state = await offline.press('draw_menu', 'Falvoro Games Twitter');
+  check((await offline.page.evaluate('window.kivraOpened')).length === 0, 'offline, a link opens nothing');
+  check((state.notices || []).includes('No internet connection'),
+        `offline, a link says it needs a connection (notices ${JSON.stringify(state.notices)})`);
+  await offline.press('draw_menu', 'Back');
+  state = await offline.step(5);
+  await offline.press('draw_menu', 'Play');
+  state = await offline.step(30);
+  check(state.room === 'camp', `offline, "Play" reaches the camp (room ${state.room})`);
+  const money_offline_start = state.money_player;
+  state = await toRun(offline, false);
+  for (let frames = 0; state.room === 'gameplay' && frames < 9000; frames += 20) {
+    await offline.key('4');
+    state = await offline.step(18);
+  }
+  check(state.room === 'report', `offline, the delivery arrives (room ${state.room})`);
+  await offline.step(30);
+  state = await offline.state();
+  if (state.draw_report?.controls?.Accept) state = await offline.press('draw_report', 'Accept');
+  const savedOffline = state.money_player;
+  check(savedOffline > money_offline_start, `offline, the delivery pays (${money_offline_start} -> ${savedOffline})`);
+  await offline.page.waitFor('Module.kivraSaveIdle()', 'the offline save to reach the browser storage');
+  writeFileSync(join(outDir, 'web-offline-report.png'), await offline.page.screenshot());
+  await browser.send('Target.closeTarget', { targetId: offline.page.targetId });
+  const again = new FreeGame(await offlinePage(`${origin}/?${query}`));
+  await again.page.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame offline');
+  await again.frames(30);
+  state = await again.state();
+  check(Math.abs(state.money_player - savedOffline) < 0.006,
+        `the pay of the offline delivery is there after another offline start (${savedOffline} -> ${state.money_player})`);
+  await browser.send('Target.closeTarget', { targetId: again.page.targetId });
+  rmSync(nowhere, { recursive: true, force: true });
+
+  // 6. A new build: the site made again from a changed game script. The next
+  // start still runs the old build whole, from its copy, while the new one is
+  // fetched whole into a cache of its own; the start after runs the new one,
+  // every file of it, and the old cache is gone.
+  const builds = mkdtempSync(join(tmpdir(), 'kivra-web-build-'));
+  try {
+    const game = join(builds, 'game'), next = join(builds, 'site');
+    mkdirSync(game);
+    const script = readdirSync(webDir).find((f) => /^kivra-[0-9a-f]{12}\.js$/.test(f));
+    const wasm = readdirSync(webDir).find((f) => /^kivra-[0-9a-f]{12}\.wasm$/.test(f));
+    const data = readdirSync(webDir).find((f) => /^kivra-[0-9a-f]{12}\.data$/.test(f));
+    writeFileSync(join(game, 'index.js'), readFileSync(join(webDir, script), 'utf8') + '\nvar kivraAnotherBuild = true;\n');
+    copyFileSync(join(webDir, wasm), join(game, 'index.wasm'));
+    copyFileSync(join(webDir, data), join(game, 'index.data'));
+    const builder = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'scripts', 'web_site.mjs');
+    execFileSync('node', [builder, game, desktopKivra, next], { stdio: 'ignore' });
+    const siteOf = (html) => JSON.parse(/window\.kivraSite = (\{.*?\});<\/script>/.exec(html)[1]);
+    const oldBuild = siteOf(readFileSync(join(webDir, 'index.html'), 'utf8')).build;
+    const newBuild = siteOf(readFileSync(join(next, 'index.html'), 'utf8')).build;
+    const newFiles = JSON.parse(/var files = (\[.*?\]);/.exec(readFileSync(join(next, 'sw.js'), 'utf8'))[1]);
+    check(newBuild !== oldBuild, `a changed script makes a new build (${oldBuild})`);
+    roots['/'] = next;
+    const updating = await openGame(browser, `${origin}/?${query}`);
+    check(await updating.evaluate('kivraSite.build') === oldBuild && await updating.evaluate('typeof kivraAnotherBuild') === 'undefined',
+          'the start after the new build is put up still runs the old build whole');
+    await updating.waitFor(`caches.keys().then((k) => k.length === 1 && k[0] === 'kivra-${newBuild}')`,
+                           'the new build to replace the old cache', 120000);
+    await browser.send('Target.closeTarget', { targetId: updating.targetId });
+    const updated = await openGame(browser, `${origin}/?${query}`);
+    await updated.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame of the new build');
+    const seen = await updated.evaluate(`(async () => {
+      const cache = await caches.open('kivra-${newBuild}');
+      return { build: kivraSite.build, changed: typeof kivraAnotherBuild !== 'undefined',
+               loaded: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)),
+               cached: (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort(),
+               caches: await caches.keys() }; })()`);
+    check(seen.build === newBuild && seen.changed, `the next start runs the new build (${seen.build}, script changed: ${seen.changed})`);
+    const strays = seen.loaded.filter((f) => f && !f.startsWith('shots/') && !newFiles.includes(f));
+    check(strays.length === 0, `every file the new build's page loads is of the new build (${strays})`);
+    check(JSON.stringify(seen.cached) === JSON.stringify([...newFiles].sort()) && seen.caches.length === 1,
+          `the cache holds the new build's files and no other (${JSON.stringify(seen)})`);
+    const free2 = new FreeGame(updated);
+    await free2.frames(30);
+    state = await free2.state();
+    check(Math.abs(state.money_player - savedOffline) < 0.006,
+          `the saves are untouched by the update (${savedOffline} -> ${state.money_player})`);
+  } finally {
+    rmSync(builds, { recursive: true, force: true });
+    roots['/'] = webDir;
   }
 } catch (error) {
   failures.push(error.stack || String(error));

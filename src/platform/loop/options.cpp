@@ -16,7 +16,7 @@ const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--cache-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
          "             [--renderer software|gl] [--random-input SEED] [--record FILE]\n"
-         "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR | --icon FILE.png\n";
+         "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR | --icon FILE.png [--icon-size N] [--icon-bleed]\n";
 }
 
 Options parse_options(const std::vector<std::string>& arguments, std::string& error) {
@@ -87,6 +87,14 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
       if (!value(options.sound_sheet)) return options;
     } else if (option == "--icon") {
       if (!value(options.icon)) return options;
+    } else if (option == "--icon-size") {
+      if (!value(text)) return options;
+      if (!parse_whole(text, options.icon_size) || options.icon_size < 16 || options.icon_size > 1024) {
+        error = "--icon-size needs a whole number from 16 to 1024";
+        return options;
+      }
+    } else if (option == "--icon-bleed") {
+      options.icon_bleed = true;
     } else if (option == "--mission") {
       if (!value(text)) return options;
       if (!parse_whole(text, options.mission) || options.mission < 0 || options.mission > 5) {

@@ -26,6 +26,8 @@ struct Options {
   std::string contact_sheet;               // --contact-sheet FILE.png: every picture, labelled, then exit
   std::string sound_sheet;                 // --sound-sheet DIR: every sound as a WAV, then exit
   std::string icon;                        // --icon FILE.png: the game's icon, then exit
+  int icon_size = 0;                       // --icon-size N: its side in px (0: the desktop's)
+  bool icon_bleed = false;                 // --icon-bleed: filling its square, for a phone to cut
   std::optional<std::uint64_t> random_input;  // --random-input SEED: random play (soak tests)
   std::string record;                      // --record FILE: the input of the run, as a script
   bool help = false;

@@ -4,6 +4,9 @@
 
 #include <cctype>
 
+#include "platform/system/network.h"
+#include "platform/system/notice_banner.h"
+
 namespace platform {
 
 bool is_web_address(const std::string& address) {
@@ -22,8 +25,15 @@ bool is_web_address(const std::string& address) {
   return true;
 }
 
+Browser::Browser(bool recording, NoticeBanner* banner)
+    : recording_(recording), banner_(banner), online_(network_online) {}
+
 bool Browser::open(const std::string& address) {
   if (!is_web_address(address)) return false;
+  if (online_ && !online_()) {
+    if (banner_) banner_->show(offline_title, offline_text);
+    return false;
+  }
   opened_.push_back(address);
   if (recording_) return true;
   return SDL_OpenURL(address.c_str()) == 0;

@@ -1,0 +1,94 @@
+// The page's loader: fetches the game's script, its wasm and its data at once,
+// counts every byte of the three on the loading bar, compiles the wasm while
+// it streams in, and starts the game once the script and the data are there.
+// Once the first frame shows, the service worker is registered, so the next
+// visit (and any visit without a network) starts from the page's own copy.
+// The site builder fills in `kivraSite`: the build's name and its files.
+(function () {
+  var site = window.kivraSite;
+  var files = site.files;
+  var bar = document.getElementById('loading-fill');
+  var label = document.getElementById('loading-text');
+  var total = files.script.bytes + files.wasm.bytes + files.data.bytes;
+  var received = 0;
+  var failed = false;
+
+  function show() {
+    if (failed) return;
+    var share = total > 0 ? Math.min(1, received / total) : 1;
+    bar.style.width = (share * 100).toFixed(1) + '%';
+    document.getElementById('loading').setAttribute('aria-valuenow', Math.floor(share * 100));
+    label.textContent = share < 1 ? 'Loading… ' + Math.floor(share * 100) + ' %' : 'Starting…';
+  }
+
+  function fail(error) {
+    if (failed) return;
+    failed = true;
+    label.textContent = navigator.onLine === false
+      ? 'KIVRA needs a connection for its first start. Reload once you are online.'
+      : 'KIVRA could not load. Reload the page to try again.';
+    document.getElementById('loading').classList.add('failed');
+    console.error('kivra: loading failed', error);
+  }
+
+  // A response whose body is counted onto the bar as it is read.
+  function counted(file, type) {
+    return fetch(file.url).then(function (response) {
+      if (!response.ok) throw new Error(file.url + ': HTTP ' + response.status);
+      var reader = response.body.getReader();
+      var body = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (part) {
+            if (part.done) { controller.close(); return; }
+            received += part.value.byteLength;
+            show();
+            controller.enqueue(part.value);
+          });
+        }
+      });
+      return new Response(body, { headers: { 'Content-Type': type } });
+    });
+  }
+
+  var script = counted(files.script, 'text/javascript').then(function (r) { return r.blob(); });
+  var data = counted(files.data, 'application/octet-stream').then(function (r) { return r.arrayBuffer(); });
+  var wasm = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(counted(files.wasm, 'application/wasm'))
+    : counted(files.wasm, 'application/wasm').then(function (r) { return r.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+  [script, data, wasm].forEach(function (part) { part.catch(fail); });
+
+  var names = { 'index.wasm': files.wasm.url, 'index.data': files.data.url };
+  Module.locateFile = function (path) { return names[path] || path; };
+  Module.instantiateWasm = function (imports, done) {
+    wasm.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+    }).catch(fail);
+    return {};
+  };
+  var dataBytes = null;
+  Module.getPreloadedPackage = function () { var bytes = dataBytes; dataBytes = null; return bytes; };
+
+  Promise.all([script, data]).then(function (parts) {
+    dataBytes = parts[1];
+    var tag = document.createElement('script');
+    tag.src = URL.createObjectURL(parts[0]);
+    document.body.appendChild(tag);
+  }).catch(fail);
+
+  // The bar goes once the game has drawn its first frame.
+  function watch() {
+    var timing = Module.kivraTiming;
+    if (!timing || timing.firstFrameMs === null) { requestAnimationFrame(watch); return; }
+    document.getElementById('loading').remove();
+    if (Module.kivraKeepArtCache) Module.kivraKeepArtCache();
+    if (performance.mark) performance.mark('kivra-first-frame');
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('kivra: no offline copy of the page', error);
+      });
+    }
+  }
+  show();
+  requestAnimationFrame(watch);
+})();
