@@ -27,6 +27,7 @@ constexpr std::string_view dev_file = "item5.txt";
 constexpr std::string_view settings_file = "settings.txt";
 constexpr std::string_view launches_file = "launched.txt";
 constexpr std::string_view redeemed_file = "rd.txt";
+constexpr std::string_view freepack_file = "freepack.txt";
 // Present only while a reset is under way (see io_reset).
 constexpr std::string_view reset_mark_file = "reset.txt";
 
@@ -156,6 +157,12 @@ std::string redeemed_contents() {
   return contents;
 }
 
+std::string freepack_contents() {
+  std::string contents;
+  add_line(contents, static_cast<double>(global.freepack_day));
+  return contents;
+}
+
 // ---- Writing, with failures remembered ----
 //
 // A write that fails (a full disk, a folder in the way) leaves the old file
@@ -171,7 +178,7 @@ std::string redeemed_contents() {
 // they put in place. So a repair whose money cannot be written keeps the old
 // durability on disk too, and both are written again at the next save.
 
-enum file_index : std::size_t { money, player, dogs, sleds, dev, settings, launches, redeemed, file_count };
+enum file_index : std::size_t { money, player, dogs, sleds, dev, settings, launches, redeemed, freepack, file_count };
 
 struct save_file {
   std::string_view name;
@@ -188,6 +195,7 @@ constexpr std::array<save_file, file_count> files = {{
     {settings_file, settings_contents, false},
     {launches_file, launches_contents, false},
     {redeemed_file, redeemed_contents, true},
+    {freepack_file, freepack_contents, true},
 }};
 
 struct save_memory {
@@ -374,6 +382,13 @@ void io_import_redeemed() {
 
 void io_export_redeemed() { save(redeemed); }
 
+void io_import_freepack() {
+  if (newer_in_memory(freepack)) return;
+  global.freepack_day = std::clamp<std::int64_t>(read_file(freepack_file).next_seconds(), 0, clock_limit / 86400);
+}
+
+void io_export_freepack() { save(freepack); }
+
 void io_reset() {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
@@ -385,7 +400,8 @@ void io_reset() {
     show_save_failure(storage->last_error());
     return;
   }
-  for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, launches_file}) {
+  for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, freepack_file,
+                                 launches_file}) {
     storage->remove(name);
   }
   // The old game's failed saves must not come back over the new one.
