@@ -10,6 +10,7 @@
 #include "camp/feeding.h"
 #include "camp/team_status.h"
 #include "core/controls.h"
+#include "core/cursor.h"
 #include "core/draw_bar.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
@@ -36,12 +37,12 @@ constexpr double refill_row_height = 164;
 // The home screen is laid out tight enough that the food line and its
 // feeding prompt stand on the first screen at the top, where a player coming
 // back from a run looks for them: top margin, gap under the money, gap
-// between two entries, and how far a description tucks up into the room
-// its entry's font leaves under the letters, px.
+// between two entries, and the air between an entry's letters (the "$" of
+// "$tore", the "y" of "Delivery" reach low) and its description, px.
 constexpr double home_top = 4;
 constexpr double money_gap = 16;
 constexpr double entry_gap = 12;
-constexpr double description_tuck = 4;
+constexpr double description_air = 6;
 // The fade above the first item the bottom edge would cut, px.
 constexpr double more_below_fade = 40;
 
@@ -65,7 +66,7 @@ double draw_entries(draw_camp& camp, double y) {
   for (const home_entry& entry : home_entries) {
     const platform::Box label = camp_text(camp_margin, y, entry.label, font_role::menu);
     const platform::Box description =
-        camp_text(camp_margin, label.bottom - description_tuck, entry.description, font_role::small);
+        camp_text(camp_margin, label.bottom + description_air, entry.description, font_role::small);
     // Neighbouring rows meet halfway across the gap, so no tap falls between.
     const platform::Box row{0, y - entry_gap / 2, static_cast<double>(room_width),
                             description.bottom + entry_gap / 2};
@@ -110,11 +111,19 @@ double draw_food_lines(draw_camp& camp, double y) {
   return lines.bottom;
 }
 
+// The "More below" fade of the last frame takes every touch on it: what it
+// hides cannot be held through it.
+bool on_more_below(const draw_camp& camp) {
+  if (camp.more_below_top < 0) return false;
+  return cursor_overlaps(
+      platform::Box{0, camp.more_below_top, static_cast<double>(room_width), static_cast<double>(room_height)});
+}
+
 // The refill offer's row from `y`, 164 px tall.
 void draw_refill_offer(draw_camp& camp, double y) {
   const platform::Box row{0, y, static_cast<double>(room_width), y + refill_row_height};
   camp.note_control("Refill All Food", row);
-  const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0);
+  const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0 && !on_more_below(camp));
   camp.refillholder.draw(camp.bar, 0, y + refill_row_height / 2, 0, room_width, 1, 0.2, refill_green, refill_green,
                          refill_row_height, 0);
   if (camp.refillholder.counter > 0) spawn_particle_snow(camp.bar.fillx, camp.bar.filly, 1, 400, 1);
@@ -168,8 +177,10 @@ double draw_race_entry(draw_camp& camp, double y, platform::Box& drawn) {
 // down, so nothing stands there cut in half and a new player sees there is
 // more to scroll to. Gone once that item is in view.
 // Returns the fade's top.
-double draw_more_below(double cut_item_top) {
-  const double top = std::max(cut_item_top - more_below_fade, room_height - 3 * more_below_fade);
+// It never reaches up over the item before the cut one (`above_bottom`).
+double draw_more_below(double cut_item_top, double above_bottom) {
+  const double top =
+      std::max({cut_item_top - more_below_fade, above_bottom, room_height - 3 * more_below_fade});
   platform::Gfx* graphics = platform::services().gfx;
   if (!graphics) return top;
   constexpr int steps = 10;
@@ -241,9 +252,11 @@ void draw_camp_home(draw_camp& camp) {
   if (refill_offer_shown()) {
     draw_refill_offer(camp, y);
     lower_items.push_back({0, y, static_cast<double>(room_width), y + refill_row_height});
+    // The break line 164 px below the offer's start, and the race entry
+    // starts right under it.
     y += refill_row_height;
     divider(y);
-    y += spacing_large;
+    y += 8;
   } else {
     camp.refillholder.counter = 0;
   }
@@ -258,13 +271,16 @@ void draw_camp_home(draw_camp& camp) {
   // 8. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
   camp.more_below_top = -1;
-  for (const platform::Box& item : lower_items)
+  double above_bottom = 0;
+  for (const platform::Box& item : lower_items) {
     if (item.bottom > room_height) {
-      camp.more_below_top = draw_more_below(item.top);
+      camp.more_below_top = draw_more_below(item.top, above_bottom);
       camp.note_control("More below", {0, camp.more_below_top, static_cast<double>(room_width),
                                        static_cast<double>(room_height)});
       break;
     }
+    above_bottom = item.bottom;
+  }
 
   // 9. Back leaves the camp for the very start of the game.
   const platform::Input* input = platform::services().input;
