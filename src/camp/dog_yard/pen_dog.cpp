@@ -69,11 +69,18 @@ bool heading_over_fence(double x, double y, double speed, double direction, doub
 // (up to about 90 px from nose to tail end at its pen size, turned any way)
 // stays off the fence and the name above the pen for all the time it rests.
 constexpr int rest_inset_x = 96, rest_inset_y = 80;
+// It is drawn again (a few times at most) while it falls by the dog house.
+constexpr double house_clearance = 150;
 platform::Point random_pen_point() {
-  return {static_cast<double>(random_whole(static_cast<int>(pen_left) + rest_inset_x,
-                                           static_cast<int>(pen_right) - rest_inset_x)),
-          static_cast<double>(random_whole(static_cast<int>(pen_top) + rest_inset_y,
-                                           static_cast<int>(pen_bottom) - rest_inset_y))};
+  platform::Point point{};
+  for (int draw = 0; draw < 8; ++draw) {
+    point = {static_cast<double>(random_whole(static_cast<int>(pen_left) + rest_inset_x,
+                                              static_cast<int>(pen_right) - rest_inset_x)),
+             static_cast<double>(random_whole(static_cast<int>(pen_top) + rest_inset_y,
+                                              static_cast<int>(pen_bottom) - rest_inset_y))};
+    if (platform::point_distance(point.x, point.y, doghouse_x, doghouse_y) >= house_clearance) break;
+  }
+  return point;
 }
 
 constexpr int bowl_inset = 48;
