@@ -19,8 +19,10 @@ bool free_pack_ready() { return global.freepack_day != local_day_number(); }
 void take_free_pack() {
   global.repairkits_player += kits_in_free_pack;
   global.freepack_day = local_day_number();
-  io_export_freepack();
+  // The kits first: a save cut short between the two loses the player
+  // nothing (at worst the pack is offered once more).
   io_export_player();
+  io_export_freepack();
 }
 
 std::string free_pack_offer() {
