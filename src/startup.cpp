@@ -21,11 +21,13 @@ void baseline() {
   // A player without a camp gets a prepared one (also after a reset).
   prepare_game();
 
-  // 4. Team and dog yard, sled yard, settings, redeemed codes.
+  // 4. Team and dog yard, sled yard, settings, redeemed codes, the day of
+  // the last free pack of repair kits.
   io_import_dogs();
   io_import_sleds();
   io_import_settings();
   io_import_redeemed();
+  io_import_freepack();
 
   // 5. Count this launch (restarts count too). Until a look is chosen every
   // launch counts as the first, so the main menu keeps offering the

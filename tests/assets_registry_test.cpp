@@ -19,6 +19,7 @@
 #include "assets/picture.h"
 #include "assets/registry.h"
 #include "assets/sounds.h"
+#include "assets/village_art.h"
 #include "catalogue/cargo_items.h"
 #include "catalogue/dog_catalogue.h"
 #include "catalogue/race_keys.h"
@@ -197,6 +198,22 @@ TEST(AssetsPictures, DistinctDogBodiesArePairwiseDifferent) {
       if (d < closest) closest = d, closest_pair = bodies[i].role + " / " + bodies[j].role;
     }
   EXPECT_GT(closest, 3.0) << closest_pair;
+}
+
+// A village or race picture stands alone on the delivery and race screens:
+// its snow ends in a rounded edge inside the frame, never cut flat by the
+// frame's foot (the bottom row is empty).
+TEST(AssetsPictures, DestinationPicturesEndInsideTheirFrame) {
+  std::vector<assets::picture> made;
+  assets::paint_villages([&](assets::picture&& p) { made.push_back(std::move(p)); });
+  assets::paint_races([&](assets::picture&& p) { made.push_back(std::move(p)); });
+  ASSERT_FALSE(made.empty());
+  for (const assets::picture& picture : made) {
+    int opaque = 0;
+    const std::size_t last_row = static_cast<std::size_t>(picture.height - 1) * picture.width;
+    for (int x = 0; x < picture.width; ++x) opaque += (picture.pixels[last_row + x] >> 24) > 128;
+    EXPECT_EQ(opaque, 0) << picture.role;
+  }
 }
 
 // The run draws a new floor tile and snowfall band every 700 px (175 px of

@@ -2,6 +2,8 @@
 // that empties the dog's places in the stock for the rest of the day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +115,34 @@ TEST_F(CampDogShop, BackLeadsFromTheCardToTheListToTheStorePage) {
   tap("Back");
   EXPECT_EQ(camp().dogshop_state, 0);
   EXPECT_EQ(camp().menu_state, "dogshop");
+}
+
+// Gold letters (the crash screen's hint colour) in a band of the screen.
+int gold_pixels(platform::Gfx& gfx, double top, double bottom) {
+  const std::vector<std::uint32_t> pixels = gfx.read_pixels();
+  int count = 0;
+  for (int y = static_cast<int>(std::max(0.0, top)); y < static_cast<int>(bottom) && y < platform::view_height; ++y)
+    for (int x = 0; x < platform::view_width; ++x)
+      if ((pixels[static_cast<std::size_t>(y) * platform::view_width + static_cast<std::size_t>(x)] & 0xFFFFFF) ==
+          0xFFD75E)
+        ++count;
+  return count;
+}
+
+// The list shows each dog's price; a card whose dog cannot be paid says
+// how much is missing under its bar, and says nothing once it can.
+TEST_F(CampDogShop, PricesOnTheListAndWhatIsMissingOnTheCard) {
+  open_list_on_a_day_with_a_double();
+  const platform::Box first = *find_control(slot(places[0]));
+  EXPECT_GT(gold_pixels(*gfx_, first.top, first.bottom + 40), 20) << "the price under the dog";
+  global.money_player = get_dog(dog).dog_value - 250;
+  tap(slot(places[0]));
+  ASSERT_EQ(camp().dogshop_state, 1);
+  const platform::Box buy = *find_control("Buy ");
+  EXPECT_GT(gold_pixels(*gfx_, buy.bottom, buy.bottom + 80), 20) << "Need $250 more";
+  global.money_player = get_dog(dog).dog_value;
+  frame();
+  EXPECT_EQ(gold_pixels(*gfx_, buy.bottom, buy.bottom + 80), 0);
 }
 
 }  // namespace

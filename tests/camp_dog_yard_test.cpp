@@ -2,6 +2,7 @@
 // kinds of action, the swap list, and when the dogs file is written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "camp/dog_yard/dog_yard.h"
 #include "dog_yard_support.h"
 #include "effects/drift_particles.h"
+#include "team/team_stats.h"
 
 namespace {
 
@@ -238,12 +240,78 @@ TEST_F(DogYard, TheSaleHoldKeepsItsCountOffTheLineAndLosesItOnARelease) {
   lift();
   frames(10);
   EXPECT_EQ(camp().sellholder.counter, 70);
-  // Lifted on the line, it starts again.
+  // A new touch starts from nothing: a count left standing by an earlier
+  // touch never sells on a later short one.
   press_on("sell", 5);
-  EXPECT_EQ(camp().sellholder.counter, 75);
+  EXPECT_EQ(camp().sellholder.counter, 5);
   lift();
   EXPECT_EQ(camp().sellholder.counter, 0);
+  press_on("sell", 100);
+  input.touch_move(0, 384, 1100);
+  frame();
+  lift();
+  press_on("sell", 25);
+  lift();
   EXPECT_EQ(yard(), (std::vector<int>{2, 9, 10}));
+}
+
+// The sale writes the yard with the money: quit at once after it, and
+// neither the money nor the dog comes back.
+TEST_F(DogYard, ASaleSavesTheYardWithTheMoneyAtOnce) {
+  io_export_dogs();
+  open_spare(0);  // Moose
+  press_on("sell", 121);
+  lift();
+  EXPECT_EQ(file("item1.txt"), "1240");
+  EXPECT_EQ(file("item3.txt"), "1\n0\n5\n0\n13\n0\n19\n0\n81\n0\n9\n10\n");
+}
+
+// A team card shows the weights the team's stats give its place.
+TEST_F(DogYard, APlacesCardShowsTheWeightsTheStatsUse) {
+  int nimble = 1;
+  for (int id = 1; id <= 81; ++id)
+    if (get_dog(id).dog_agilitymod > get_dog(nimble).dog_agilitymod) nimble = id;
+  for (team_slot slot : team_slots) {
+    SCOPED_TRACE(team_slot_key(slot));
+    const auto lines = dog_position_lines(slot);
+    const double agility = std::stod(lines[1]), speed = std::stod(lines[2]);
+    // Moose (speed -2, agility +1) alone in the place, in a team of
+    // nimble dogs so the agility floor of 5 does not hide anything.
+    set_team({nimble, nimble, nimble, nimble, nimble});
+    team_slot_dog(slot) = 0;
+    const double base_speed = calc_dogspeed(), base_agility = calc_dogagility();
+    team_slot_dog(slot) = 2;
+    EXPECT_NEAR((calc_dogspeed() - base_speed) / get_dog(2).dog_speedmod, speed, 1e-9) << lines[2];
+    EXPECT_NEAR((calc_dogagility() - base_agility) / get_dog(2).dog_agilitymod, agility, 1e-9) << lines[1];
+  }
+}
+
+// An empty place in the harness is no card: nothing to tap, nothing heard.
+TEST_F(DogYard, ANoDogTeamCardIsNotAControl) {
+  set_team({0, 5, 13, 19, 81});
+  open_dog_yard();
+  EXPECT_FALSE(has_control("No Dog - Team Lead"));
+  EXPECT_TRUE(has_control("team lswing"));
+}
+
+// "Swap Dog >" with nobody in the yard says so, under the dog it was for.
+TEST_F(DogYard, TheSwapListOfAnEmptyYardSaysThereIsNoDog) {
+  set_yard({});
+  open_team_dog("lead");
+  tap("Swap Dog >");
+  ASSERT_EQ(camp().dogyard_state, 2);
+  // Something white is written in the band below the heading, where the
+  // list would start.
+  const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+  int white = 0;
+  for (int y = 240; y < 600; ++y)
+    for (int x = 32; x < 700; ++x)
+      if ((pixels[static_cast<std::size_t>(y) * platform::view_width + static_cast<std::size_t>(x)] & 0xFFFFFF) ==
+          0xFFFFFF)
+        ++white;
+  EXPECT_GT(white, 200);
+  tap("Back");
+  EXPECT_EQ(camp().dogyard_state, 0);
 }
 
 TEST_F(DogYard, HoldingTheSaleLinePastItsMaximumSellsForThirtyPercentAndSavesTheMoney) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "camp/store/redeem.h"
 #include "core/game_state.h"
+#include "effects/particles.h"
 #include "store_support.h"
 
 namespace {
@@ -103,6 +105,57 @@ TEST_F(KeypadScreen, AKeyIsDarkGreyInTheFrameItFiresAndAnUnknownCodeIsRefused) {
   EXPECT_EQ(plays_of("refusal"), 1);
   EXPECT_EQ(global.money_player, 1000);
   EXPECT_EQ(file("rd.txt"), "");
+}
+
+// A refusal is unmistakable: the sparks in the refusal's red, and the
+// typed digits shown in red for a moment, shaking; the message line stays
+// empty, as for every refusal.
+TEST_F(KeypadScreen, ARefusedCodeShowsItsDigitsInRedAndItsSparksAreRed) {
+  type("987");
+  tap("submit");
+  EXPECT_EQ(camp().responsestring, "");
+  EXPECT_EQ(camp().codestring, "");
+  EXPECT_EQ(camp().refused_code, "987");
+  EXPECT_GT(camp().refusal_frames, 0);
+  int sparks = 0;
+  runtime.for_each<particle_generic>([&](particle_generic& spark) {
+    ++sparks;
+    EXPECT_EQ(spark.image_blend.r, keypad_refusal_red.r);
+    EXPECT_EQ(spark.image_blend.g, keypad_refusal_red.g);
+  });
+  EXPECT_EQ(sparks, 15);
+  // Red letters on the code line, above the keys.
+  const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+  const platform::Box key = *find_control("1");
+  int red = 0;
+  for (int y = static_cast<int>(key.top) - 80; y < static_cast<int>(key.top); ++y)
+    for (int x = 0; x < 700; ++x)
+      if ((pixels[static_cast<std::size_t>(y) * platform::view_width + static_cast<std::size_t>(x)] & 0xFFFFFF) ==
+          0xFF4D4D)
+        ++red;
+  EXPECT_GT(red, 20);
+  frames(60);
+  EXPECT_EQ(camp().refusal_frames, 0) << "only for a moment";
+}
+
+// Digits typed on a keyboard go on the code line; Enter submits it.
+TEST_F(KeypadScreen, KeyboardDigitsTypeAndEnterSubmits) {
+  for (char digit : std::string("0451")) {
+    input.key_event(platform::digit_key(digit - '0'), true);
+    frame();
+    input.key_event(platform::digit_key(digit - '0'), false);
+    frame();
+  }
+  EXPECT_EQ(camp().codestring, "0451");
+  input.key_event(platform::Key::enter, true);
+  frame();
+  input.key_event(platform::Key::enter, false);
+  frame();
+  EXPECT_EQ(camp().responsestring, "I'm SHOCKED (have $4,510)");
+  EXPECT_EQ(camp().codestring, "");
+  // Backspace is still the way back to the shop.
+  back_key();
+  EXPECT_EQ(camp().dogshop_state, 0);
 }
 
 }  // namespace

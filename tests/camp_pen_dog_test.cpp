@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/room.h"
@@ -52,18 +53,62 @@ class PenDog : public dog_yard_support::dog_yard_room {
   }
 };
 
-TEST_F(PenDog, ItIsMadeFromTheCardsDogAndWalksIntoThePenFromTheCorner) {
+TEST_F(PenDog, ItIsMadeFromTheCardsDogAndComesOutOfItsHouseInsideThePen) {
   EXPECT_EQ(dog().dogid, 9);
   EXPECT_EQ(dog().dogspeed, 3);
   EXPECT_DOUBLE_EQ(dog().xscale_base, 3 * get_dog(9).dog_length);
   EXPECT_TRUE(one_of(dog().mood, moods_at_creation));
-  // Still outside the pen: half speed, straight for the middle.
-  EXPECT_GT(dog().x, pen_right);
-  EXPECT_DOUBLE_EQ(dog().spd, 1.5);
-  EXPECT_NEAR(dog().dir, platform::point_direction(room_width, 0, pen_centre_x, pen_centre_y), 1e-9);
+  // A few frames old, the dog stands in the pen by its house, which is
+  // whole on the screen (turned any way, its picture reaches half its
+  // diagonal).
+  EXPECT_LT(platform::point_distance(dog().x, dog().y, doghouse_x, doghouse_y), 2 * doghouse_door_reach);
+  EXPECT_GT(dog().x, pen_left);
+  EXPECT_LT(dog().x, pen_right);
+  EXPECT_GT(dog().y, pen_top);
+  EXPECT_LT(dog().y, pen_bottom);
+  const platform::Sprite* house = assets::sprite("pen_doghouse");
+  ASSERT_NE(house, nullptr);
+  const double reach = std::hypot(house->width, house->height);  // half the diagonal at 2x
+  EXPECT_GE(doghouse_x - reach, 0);
+  EXPECT_LE(doghouse_x + reach, room_width);
+  EXPECT_GE(doghouse_y - reach, 0);
+}
+
+// Roaming about for a long while, no part of the dog stands over the fence:
+// its middle keeps as far inside as its body reaches, give or take one step.
+TEST_F(PenDog, ARoamingDogKeepsItsBodyInsideTheFence) {
+  place(pen_centre_x, pen_centre_y, mood_roaming);
+  const double reach = pen_dog_body_reach(dog().sprite_index, dog().xscale_base, dog().yscale_base);
+  ASSERT_GT(reach, 40);
+  double left = pen_centre_x, right = pen_centre_x, top = pen_centre_y, bottom = pen_centre_y;
+  for (int step = 0; step < 3000; ++step) {
+    frame();
+    left = std::min(left, dog().x);
+    right = std::max(right, dog().x);
+    top = std::min(top, dog().y);
+    bottom = std::max(bottom, dog().y);
+  }
+  const double slack = dog().dogspeed + 1;
+  EXPECT_GE(left, pen_left + reach - slack);
+  EXPECT_LE(right, pen_right - reach + slack);
+  EXPECT_GE(top, pen_top + reach - slack);
+  EXPECT_LE(bottom, pen_bottom - reach + slack);
+  EXPECT_LT(left, pen_centre_x - 150) << "it does roam";
+}
+
+// A tap on the dog pets it at once: hearts at the finger.
+TEST_F(PenDog, ATapOnTheDogPetsIt) {
+  place(pen_centre_x, pen_centre_y, mood_roaming);
+  const int hearts = runtime.count<particle_love>();
+  input.touch_press(0, pen_centre_x + 10, pen_centre_y);
+  frame();
+  input.touch_release(0);
+  frame();
+  EXPECT_GT(runtime.count<particle_love>(), hearts);
 }
 
 TEST_F(PenDog, AHungryDogIgnoresAnEmptyBowlAndHeadsForItOnceAFingerFillsIt) {
+  bowl().x = pen_centre_x;
   place(bowl().x, 216, mood_hungry);
   dog().dir = 90;
   dog().wander_waiter = dog().bark_waiter = 100000;
@@ -94,7 +139,8 @@ TEST_F(PenDog, AtAFullBowlItEatsForNinetyFramesThenTheBowlIsEmpty) {
   EXPECT_EQ(bowl().filled, 0);
   EXPECT_TRUE(one_of(dog().mood, moods_after_eating));
   EXPECT_EQ(dog().eat_timer, eat_period);
-  EXPECT_EQ(dog().spd, dog().dogspeed);
+  // On its way again; from the bowl on the fence it turns back into the pen.
+  EXPECT_GT(dog().spd, 0);
   EXPECT_EQ(runtime.count<particle_love>() - hearts, 15);
 }
 

@@ -14,6 +14,7 @@
 #include "camp_support.h"
 #include "catalogue/dog_catalogue.h"
 #include "core/feeding_clock.h"
+#include "core/room.h"
 #include "effects/particles.h"
 #include "missions/race_calendar.h"
 
@@ -312,6 +313,69 @@ TEST_F(CampHome, TheRefillOfferShowsWhileTheDogsMustWaitAndFoodIsBelowThirtyAndF
   frame();
   EXPECT_FALSE(has_control("Refill All Food"));
   EXPECT_TRUE(has_control("Tap here to Feed Dogs!"));
+}
+
+// The race entry starts at the break line under the refill offer.
+TEST_F(CampHome, TheRaceEntryStartsRightUnderTheRefillOffersBreakLine) {
+  global.nextfeed_player = seconds_of(tuesday) + 3600;
+  global.food_player = 10;
+  open_camp(tuesday);
+  const platform::Box refill = *find_control("Refill All Food");
+  const platform::Box race = *find_control("No Race today");
+  // The link's finger box reaches up over its text; its middle stands
+  // within a line of the offer's end, not 164 px below it.
+  EXPECT_LT((race.top + race.bottom) / 2 - refill.bottom, 60);
+  EXPECT_GT(race.top + 24, refill.bottom);
+}
+
+// When the refill fires the offer goes and the link slides up under the
+// finger: lifting it then opens nothing.
+TEST_F(CampHome, TheFingerThatHeldTheRefillTapsNothingWhenItLifts) {
+  global.nextfeed_player = seconds_of(tuesday) + 3600;
+  global.food_player = 10;
+  open_camp(tuesday);
+  drag_up(200);
+  const platform::Box refill = *find_control("Refill All Food");
+  input.touch_press(0, 384, refill.top + 12);
+  frames(125);
+  EXPECT_EQ(global.food_player, 65);
+  const platform::Box* link = find_control("No Race today");
+  ASSERT_NE(link, nullptr);
+  ASSERT_LE(link->top, refill.top + 12) << "the link now lies under the finger";
+  lift();
+  frames(3);
+  EXPECT_TRUE(browser.opened().empty());
+  EXPECT_EQ(camp().menu_state, "main");
+}
+
+// The "More below" fade takes every touch on it: a hold there does not
+// refill the food hidden under it.
+TEST_F(CampHome, AHoldOnTheMoreBelowFadeRunsNothingUnderIt) {
+  global.nextfeed_player = seconds_of(tuesday) + 3600;
+  global.food_player = 10;
+  global.durability_player = 1;  // the repair line pushes the offer down
+  open_camp(tuesday);
+  const platform::Box* fade = find_control("More below");
+  ASSERT_NE(fade, nullptr) << camp().controls.to_json().dump();
+  const platform::Box refill = *find_control("Refill All Food");
+  ASSERT_LT(refill.top, room_height) << "the offer starts under the fade";
+  const double y = (std::max(refill.top, fade->top) + std::min(refill.bottom, fade->bottom)) / 2;
+  input.touch_press(0, 384, y);
+  frames(130);
+  EXPECT_EQ(global.food_player, 10);
+  EXPECT_EQ(camp().refillholder.counter, 0);
+}
+
+// The fade never covers the food lines above the item it hides.
+TEST_F(CampHome, TheMoreBelowFadeLeavesTheFoodLinesWhole) {
+  global.nextfeed_player = seconds_of(tuesday) + 3600;
+  global.food_player = 10;
+  global.durability_player = 1;
+  open_camp(tuesday);
+  const platform::Box* fade = find_control("More below");
+  ASSERT_NE(fade, nullptr);
+  const platform::Box refill = *find_control("Refill All Food");
+  EXPECT_GE(fade->top, refill.top - 32) << "the food lines end 32 px above the offer";
 }
 
 // The explorable camp's parts, standing in for the walk-around objects.

@@ -141,6 +141,24 @@ TEST(SledLines, SummariesMarkTheQualitiesInTheYardOnlyAndCardsListThemInTheirOrd
   init_sleds();
 }
 
+// The repair line 120 px below the last status line (whose row starts at
+// 48 + 192 + 3 x 60 = 420), the trader's sleds 192 px apart.
+TEST_F(SledYard, TheRepairLineAndTheTradersListKeepTheirSpacings) {
+  global.durability_player = 1;
+  open_yard(friday, {survival_sled});
+  const platform::Point repair = centre_of("Repair Sled");
+  EXPECT_GT(repair.y, 420 + 120);
+  EXPECT_LT(repair.y, 420 + 120 + 50);
+
+  open_trader(friday);
+  for (std::size_t place = 1; place < sledstore_places; ++place) {
+    const platform::Box* above = find_control(trader_entry(place - 1));
+    const platform::Box* here = find_control(trader_entry(place));
+    if (!above || !here) continue;
+    EXPECT_EQ(here->top - above->top, 192) << place;
+  }
+}
+
 TEST_F(SledYard, TheCurrentSledsCardOffersNothingAndEveryBackLeadsOneStepUp) {
   open_yard(friday, {survival_sled});
   EXPECT_FALSE(has_control(storage_entry(1)));

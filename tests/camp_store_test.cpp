@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "camp/store/free_repair_pack.h"
 #include "camp/store/store_view.h"
+#include "core/save_files.h"
 #include "core/game_state.h"
 #include "store_support.h"
 
@@ -122,6 +124,67 @@ TEST_F(CampStore, FiveKitsForNothingAndThreeForExactlySixThousand) {
   EXPECT_EQ(player_line(12), "8");
   hold("Pack of 3 Repair Kits", 121);
   EXPECT_EQ(global.repairkits_player, 8);
+}
+
+// The free pack is the store's gift of the day: once taken, its line says
+// when the next comes (local midnight, as the dog shop's stock), a restart
+// does not bring it back, and a clock set back never locks it.
+TEST_F(CampStore, TheFreePackOfFiveComesOnceALocalDay) {
+  open_store();
+  hold("Pack of 5 Repair Kits", 121);
+  EXPECT_EQ(global.repairkits_player, 5);
+  const std::int64_t today = local_day_number();
+  EXPECT_EQ(global.freepack_day, today);
+  EXPECT_EQ(file("freepack.txt"), std::to_string(today) + "\n");
+  EXPECT_EQ(player_line(12), "5");
+  // Tuesday 10:00 and a few seconds: the next pack a second past midnight.
+  EXPECT_EQ(free_pack_offer().rfind("Pack of 5 Repair Kits\nFree pack in 13:59:", 0), 0u) << free_pack_offer();
+  EXPECT_TRUE(has_control("Pack of 5 Repair Kits"));
+  for (int again = 0; again < 3; ++again) hold("Pack of 5 Repair Kits", 121);
+  EXPECT_EQ(global.repairkits_player, 5) << "held again and again the same day";
+
+  // A restart reads the day back.
+  global.freepack_day = 0;
+  io_import_freepack();
+  EXPECT_EQ(global.freepack_day, today);
+  EXPECT_FALSE(free_pack_ready());
+
+  // The next day it is there again; and on a clock set back to the day
+  // before, too.
+  for (const platform::DateTime& when : {platform::DateTime{2026, 12, 23, 0, 0, 5}, platform::DateTime{2026, 12, 21, 9, 0, 0}}) {
+    SCOPED_TRACE(when.day);
+    global.freepack_day = today;
+    reenter_camp();
+    clock.set(when);
+    tap("$tore >");
+    const int kits = global.repairkits_player;
+    hold("Pack of 5 Repair Kits", 121);
+    EXPECT_EQ(global.repairkits_player, kits + 5);
+  }
+}
+
+TEST_F(CampStore, AFreePackFileOutOfBoundsReadsAsNeverTaken) {
+  for (const char* contents : {"-5\n", "abc\n", "99999999999999999999\n"}) {
+    SCOPED_TRACE(contents);
+    files.storage().write("freepack.txt", contents);
+    io_import_freepack();
+    EXPECT_GE(global.freepack_day, 0);
+    EXPECT_LE(global.freepack_day, 253402300799 / 86400);
+  }
+}
+
+// A purchase that cannot be paid says what is missing, in the crash
+// screen's manner; the licence line keeps "Level 2" whole.
+TEST_F(CampStore, AHoldThatCannotBePaidSaysHowMuchIsMissing) {
+  EXPECT_EQ(need_more_text(1200), "Need $1,200 more");
+  EXPECT_EQ(need_more_text(249.5), "Need $250 more");
+  global.money_player = 2800;
+  open_store();
+  bring_up(license());
+  EXPECT_TRUE(has_control("Upgrade License: Level 1 -> Level 2"))
+      << "the price stands on a line of its own: " << camp().controls.to_json().dump();
+  hold(license(), 121);
+  EXPECT_EQ(global.level_player, 1);
 }
 
 TEST_F(CampStore, TheTraderIsInOnFridaysAndInDeveloperMode) {

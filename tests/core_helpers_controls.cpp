@@ -205,6 +205,38 @@ TEST_F(CoreHelpersControls, HoldWithItsOwnCountingRuleUsesTheSameFiringCheck) {
   EXPECT_EQ(sale.counter, 0);
 }
 
+// A hold that fires has changed what lies under the finger: the finger
+// taps nothing when it lifts, neither a control drawn after it in that
+// frame nor one the next frame puts there. Every screen's holds go through
+// here (the counted ones and those with a counting rule of their own).
+TEST_F(CoreHelpersControls, AHoldThatFiresClearsPendingInput) {
+  for (bool own_rule : {false, true}) {
+    SCOPED_TRACE(own_rule ? "own counting rule" : "update");
+    scoped_room screen;
+    hold_control hold{0, 10};
+    const platform::Box box{250, 350, 350, 450};
+    int taps = 0, fired = 0;
+    screen.controller->on_draw = [&] {
+      bool now = false;
+      if (own_rule) {
+        if (cursor_overlaps(box)) ++hold.counter;
+        now = hold.check();
+      } else {
+        now = hold.update(box);
+      }
+      if (now) ++fired;
+      if (tap_control(box)) ++taps;
+    };
+    screen.press(300, 400);
+    screen.frames(11);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(screen.input.pointer_held()) << "the finger is forgotten until it lifts";
+    screen.release();
+    screen.frames(3);
+    EXPECT_EQ(taps, 0);
+  }
+}
+
 TEST_F(CoreHelpersControls, HoldBarShowsCounterOverMaximum) {
   hold_control hold{9, 45};
   bar_result bar;

@@ -20,7 +20,7 @@ TEST_F(CoreStateDump, FirstLaunchValuesByName) {
       "dog_swing1_love", "dog_swing2_id", "dog_swing2_love", "dog_wheel1_id", "dog_wheel1_love", "dog_wheel2_id",
       "dog_wheel2_love", "dogyard_array", "dogyard_size", "sledyard_array", "sledyard_size", "dogshop_array",
       "sledstore_array", "volume_sfx", "volume_music", "control_style", "settings_reserved",
-      "notification_disabled", "camp_new", "player_gender", "dev_mode", "launched", "redeemed_array",
+      "notification_disabled", "camp_new", "player_gender", "dev_mode", "launched", "redeemed_array", "freepack_day",
       "mission_array", "mission_selected", "race_participant_array", "participant_array", "placing_array",
       "time_current", "hud_draw_prompt", "hud_draw_prompt_sub",
   };

@@ -59,10 +59,10 @@ void paint_icons(const picture_sink& sink) {
   }
   {
     canvas art(64, 64);
-    art.polygon({{6, 32}, {22, 14}, {58, 14}, {58, 50}, {22, 50}}, rgb(0x000000));
-    art.polygon({{12, 32}, {24.5, 19}, {53, 19}, {53, 45}, {24.5, 45}}, rgb(0xFFFFFF));
-    art.line(30, 24, 46, 40, 4.5, rgb(0x000000));
-    art.line(46, 24, 30, 40, 4.5, rgb(0x000000));
+    // A cross in a ring: everything typed goes, not the last digit alone.
+    art.ring(32, 32, 25, 6, rgb(0x000000));
+    art.line(21, 21, 43, 43, 6, rgb(0x000000));
+    art.line(43, 21, 21, 43, 6, rgb(0x000000));
     emit(sink, "keypad_clear", art, 32, 32);
   }
   {

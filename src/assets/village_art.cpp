@@ -65,10 +65,12 @@ void snow_ground(canvas& art) {
 constexpr double back_row = 66;   // base of the back row of houses
 constexpr double front_row = 86;  // base of the front row
 
-// The village's bank of snow, from behind the back row to the frame's foot.
+// The village's bank of snow, from behind the back row down to just short
+// of the frame's foot, so its rounded edge shows whole wherever the picture
+// stands alone.
 void village_ground(canvas& art) {
-  art.ellipse(frame_w / 2.0, 82, 63, 20, 0, style::snow_shadow());
-  art.ellipse(frame_w / 2.0, 80, 61, 18, 0, brush::linear(0, 62, style::snow(), 0, 96, rgb(0xE3EBF3)));
+  art.ellipse(frame_w / 2.0, 79.5, 63, 15.5, 0, style::snow_shadow());
+  art.ellipse(frame_w / 2.0, 78, 61, 16, 0, brush::linear(0, 62, style::snow(), 0, 94, rgb(0xE3EBF3)));
   // A packed path between the rows.
   art.ellipse(frame_w / 2.0 + 4, 75, 44, 2.2, -2, rgb(0xDCE6EF));
 }

@@ -23,6 +23,8 @@ inline constexpr double finger_height = 88;
 
 inline constexpr platform::Color camp_background = platform::Color::hex(0x22303F);
 inline constexpr platform::Color camp_yellow = platform::Color::hex(0xFFFF00);
+// Why a hold does not count ("Need $250 more"), as the crash screen's hints.
+inline constexpr platform::Color camp_gold = platform::Color::hex(0xFFD75E);
 
 // Sound roles of the camp.
 inline constexpr std::string_view sound_menu_tap = "menu_tap";

@@ -16,6 +16,7 @@
 #include "camp/walk/realcamp_active.h"
 #include "core/dump_fields.h"
 #include "core/feeding_clock.h"
+#include "core/key_focus.h"
 #include "core/game_state.h"
 #include "core/room.h"
 #include "missions/race_calendar.h"
@@ -88,6 +89,10 @@ std::string draw_camp::screen_view() const {
 }
 
 bool draw_camp::arrows_move_focus() const { return !(menu_state == "main" && realcamp_shown()); }
+
+bool draw_camp::takes_enter() const {
+  return menu_state == "dogshop" && dogshop_state == 3 && !codestring.empty() && !focus_ring_wanted();
+}
 
 void draw_camp::step() {
   const platform::Clock* clock = platform::services().clock;

@@ -80,6 +80,10 @@ class draw_camp final : public screen_controller {
 
   std::string codestring;      // the store keypad's typed code
   std::string responsestring;  // and its answer
+  // The last code the keypad refused, shown in red and shaking for
+  // `refusal_frames` more frames.
+  std::string refused_code;
+  int refusal_frames = 0;
 
   // Leaves the current screen for another, at its top.
   void go_to(const std::string& state);
@@ -92,6 +96,8 @@ class draw_camp final : public screen_controller {
   const platform::Box* control(std::string_view name) const;
   // The arrows walk the figure of the explorable camp.
   bool arrows_move_focus() const override;
+  // Enter submits a code typed on the keypad (while the focus ring is away).
+  bool takes_enter() const override;
   std::string screen_view() const override;
 };
 

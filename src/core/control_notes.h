@@ -48,6 +48,9 @@ class noted_screen {
   // False while the arrows mean something else on the screen shown (the
   // walker of the explorable camp); Tab still moves the focus.
   virtual bool arrows_move_focus() const { return true; }
+  // True while Enter means something else on the screen shown (a code typed
+  // on the store's keypad is submitted with it); Space still presses.
+  virtual bool takes_enter() const { return false; }
   // The view shown; the focus starts again at the top when it changes.
   virtual std::string screen_view() const { return {}; }
 };

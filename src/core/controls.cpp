@@ -54,6 +54,9 @@ bool hold_control::update(const platform::Box& rect, bool condition) {
 bool hold_control::check() {
   const bool fires = comparison == hold_fires::passing ? counter > maximum : counter >= maximum;
   if (fires && after_firing == hold_after::reset) counter = 0;
+  // What fired has changed the view (an offer gone, a card closed, a room
+  // left): the finger still down must not tap what slides under it.
+  if (fires) clear_pending_input();
   return fires;
 }
 

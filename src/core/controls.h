@@ -6,7 +6,8 @@
 // - a hold counts the frames the cursor stays on it and fires once the count
 //   passes (or, for a few, reaches) its maximum, with a bar for the progress.
 // A control that changes the view or the room then clears pending input, so
-// the next view does not see the same release.
+// the next view does not see the same release; a hold that fires always
+// does, so the finger that held it taps nothing when it lifts.
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>

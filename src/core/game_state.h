@@ -59,6 +59,9 @@ struct game_state {
   double lastdrop_km = 0;  // kilometres since the last special cargo
   int repairkits_player = 0;
   int tutorial_done = 0;
+  // The local day (days from 1970-01-01) the store's free pack of repair
+  // kits was last taken; 0 never. Saved in freepack.txt.
+  std::int64_t freepack_day = 0;
 
   // Team slots (dog ids, 0 = "No Dog") with one reserved value each that is
   // only carried through the team file.

@@ -146,7 +146,8 @@ void key_focus::step() {
   int step_by = 0;
   if ((tab && !shift) || (arrows && input->key_pressed(Key::down))) step_by = 1;
   if ((tab && shift) || (arrows && input->key_pressed(Key::up))) step_by = -1;
-  const bool activate = input->key_pressed(Key::enter) || input->key_pressed(Key::space);
+  const bool enter = input->key_pressed(Key::enter) && !screen->takes_enter();
+  const bool activate = enter || input->key_pressed(Key::space);
 
   if (current < 0) {
     // A new view: the ring, if wanted, starts on its first control; a focus

@@ -1,6 +1,7 @@
 #include "core/more_below.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/control_notes.h"
 #include "core/controls.h"
@@ -38,7 +39,9 @@ void more_below::draw(const std::vector<platform::Box>& items, platform::Color b
   });
   if (cut == items.end()) return;
   cut_item = *cut;
-  top = std::max(cut_item.top - fade_height, lowest_fade_top);
+  // It never reaches up over the item before the cut one.
+  const double above_bottom = cut == items.begin() ? 0 : std::prev(cut)->bottom;
+  top = std::max({cut_item.top - fade_height, lowest_fade_top, above_bottom});
   controls.add(more_below_text, {0, top, static_cast<double>(room_width), static_cast<double>(room_height)});
   platform::Gfx* graphics = platform::services().gfx;
   if (!graphics) return;

@@ -28,6 +28,7 @@ constexpr std::string_view dev_file = "item5.txt";
 constexpr std::string_view settings_file = "settings.txt";
 constexpr std::string_view launches_file = "launched.txt";
 constexpr std::string_view redeemed_file = "rd.txt";
+constexpr std::string_view freepack_file = "freepack.txt";
 // Present only while a reset is under way (see io_reset).
 constexpr std::string_view reset_mark_file = "reset.txt";
 
@@ -159,6 +160,12 @@ std::string redeemed_contents() {
   return contents;
 }
 
+std::string freepack_contents() {
+  std::string contents;
+  add_line(contents, static_cast<double>(global.freepack_day));
+  return contents;
+}
+
 // ---- Writing, with failures remembered ----
 //
 // A write that fails (a full disk, a folder in the way) leaves the old file
@@ -174,7 +181,7 @@ std::string redeemed_contents() {
 // they put in place. So a repair whose money cannot be written keeps the old
 // durability on disk too, and both are written again at the next save.
 
-enum file_index : std::size_t { money, player, dogs, sleds, dev, settings, launches, redeemed, file_count };
+enum file_index : std::size_t { money, player, dogs, sleds, dev, settings, launches, redeemed, freepack, file_count };
 
 struct save_file {
   std::string_view name;
@@ -191,6 +198,7 @@ constexpr std::array<save_file, file_count> files = {{
     {settings_file, settings_contents, false},
     {launches_file, launches_contents, false},
     {redeemed_file, redeemed_contents, true},
+    {freepack_file, freepack_contents, true},
 }};
 
 struct save_memory {
@@ -439,6 +447,14 @@ void io_import_redeemed() {
 
 void io_export_redeemed() { save(redeemed); }
 
+void io_import_freepack() {
+  import_file(freepack, [](save_lines& lines) {
+    global.freepack_day = std::clamp<std::int64_t>(lines.next_seconds(), 0, clock_limit / 86400);
+  });
+}
+
+void io_export_freepack() { save(freepack); }
+
 void io_reset() {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
@@ -447,7 +463,8 @@ void io_reset() {
   // start-up finishes the reset (io_reset_pending) instead of opening a camp
   // half old and half gone. Without the mark nothing is deleted.
   std::vector<platform::group_member> members = {{std::string(reset_mark_file), std::string("1\n")}};
-  for (std::string_view name : {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, launches_file}) {
+  for (std::string_view name :
+       {money_file, player_file, dogs_file, sleds_file, dev_file, redeemed_file, freepack_file, launches_file}) {
     if (storage->present(name)) members.push_back({std::string(name), std::nullopt});
     if (storage->present(good_copy_name(name))) members.push_back({good_copy_name(name), std::nullopt});
   }

@@ -9,7 +9,7 @@
 //
 // A failed write is never lost: the file is written again, from the game
 // state, at every later save until it holds, and the player sees a notice.
-// The money file, item2 to item4 and rd.txt are written as one unit, so
+// The money file, item2 to item4, rd.txt and freepack.txt are written as one unit, so
 // money never parts from what it bought. Callers need do nothing more than
 // call the export right after their change, money and all.
 //
@@ -21,6 +21,7 @@
 //   settings.txt  settings (7 lines)
 //   launched.txt  launch counter
 //   rd.txt        redeemed reward codes, one per line, as typed
+//   freepack.txt  the local day the store's free repair kits were last taken
 
 // What the banner says when a damaged save file was put back from the last
 // good copy kept beside it (NAME.good, written after every save of NAME).
@@ -42,6 +43,8 @@ void io_import_launches();
 void io_export_launches();
 void io_import_redeemed();
 void io_export_redeemed();
+void io_import_freepack();
+void io_export_freepack();
 
 // True while a save that failed waits for its next attempt.
 bool io_saves_pending();

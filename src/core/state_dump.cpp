@@ -42,6 +42,7 @@ nlohmann::json dump_game_state() {
   dump["sled_player"] = s.sled_player;
   dump["lastdrop_km"] = s.lastdrop_km;
   dump["repairkits_player"] = s.repairkits_player;
+  dump["freepack_day"] = s.freepack_day;
   dump["tutorial_done"] = s.tutorial_done;
 
   dump["dog_lead_id"] = s.dog_lead_id;

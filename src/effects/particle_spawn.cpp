@@ -46,8 +46,11 @@ void spawn_drifts(double x, double y, int count, int spread, double scale) {
 
 }  // namespace
 
-void spawn_particle_generic(double x, double y, int count, double direction, double scale) {
-  spawn_bursts<particle_generic>(x, y, count, direction, scale);
+void spawn_particle_generic(double x, double y, int count, double direction, double scale,
+                            platform::Color tint) {
+  for (int i = 0; i < count; ++i)
+    if (particle_generic* particle = spawn_burst<particle_generic>(x, y, direction, scale))
+      particle->image_blend = tint;
 }
 
 void spawn_particle_snow(double x, double y, int count, double direction, double scale) {

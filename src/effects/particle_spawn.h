@@ -10,11 +10,15 @@
 // A direction, spin or picture that the caller draws at random is drawn once,
 // before the call, so all particles of one call share it; each particle
 // still draws its own speed and spin start.
+#include "platform/draw/geometry.h"
+
 namespace platform {
 struct Sprite;
 }
 
-void spawn_particle_generic(double x, double y, int count, double direction, double scale);
+// `tint` colours the sparks (a refusal's red, say); white leaves them as drawn.
+void spawn_particle_generic(double x, double y, int count, double direction, double scale,
+                            platform::Color tint = platform::c_white);
 void spawn_particle_snow(double x, double y, int count, double direction, double scale);
 void spawn_particle_boost(double x, double y, int count, double direction, double scale);
 // Bursts of any picture, all spinning by `spin` degrees per frame.

@@ -65,7 +65,7 @@ void burst_particle::draw_picture(platform::Color tint, double y_offset) const {
 }
 
 void burst_particle::draw() {
-  draw_picture(platform::c_white, 0);
+  draw_picture(image_blend, 0);
   if (global.dev_mode) draw_flight_lines(*this, spd, dir);
 }
 

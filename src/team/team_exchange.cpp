@@ -70,6 +70,9 @@ double dogyard_dog_sell(int yard_index) {
   const double price = dog_sale_price(entry->dog_id);
   entry->dog_id = 0;
   global.money_player += price;
+  // The yard is written with the money, as one save: a sale is never kept
+  // on one side only (paid, and the dog still there after a restart).
+  io_export_dogs();
   io_export_money();
   return price;
 }

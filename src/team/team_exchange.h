@@ -34,7 +34,7 @@ bool dogyard_team_exchange(team_slot slot, int yard_index);
 double dog_sale_price(int dog_id);
 
 // Sells the dog of yard entry `yard_index`: the entry becomes an empty
-// place, the price goes into the money and the money file is written at
-// once. Returns the price paid, 0 for an index outside the yard or an empty
+// place, the price goes into the money, and the dogs and money files are
+// written at once, together. Returns the price paid, 0 for an index outside the yard or an empty
 // place.
 double dogyard_dog_sell(int yard_index);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -54,16 +55,17 @@ constexpr assign_line assign_lines[] = {
     {team_slot::rwheel, "Assign Right Wheel"},
 };
 
-// What a team dog's place does to it.
+// What a team dog's place does to it: the weights the team's stats give
+// that place (the lead steers at 1.3, the left wheel dog pulls at 1.1).
 struct position_block {
   team_slot slot;
-  const char* lines[3];
+  std::array<const char*, 3> lines;
 };
 constexpr position_block position_blocks[] = {
-    {team_slot::lead, {"Position: Lead Dog", "1.0 x Agility Multiplier", ".9 x Speed Multiplier"}},
+    {team_slot::lead, {"Position: Lead Dog", "1.3 x Agility Multiplier", ".9 x Speed Multiplier"}},
     {team_slot::lswing, {"Position: Left Swing Dog", "1.5 x Agility Multiplier", "1 x Speed Multiplier"}},
     {team_slot::rswing, {"Position: Right Swing Dog", "1.5 x Agility Multiplier", "1 x Speed Multiplier"}},
-    {team_slot::lwheel, {"Position: Left Wheel Dog", ".9 x Agility Multiplier", "1.5 x Speed Multiplier"}},
+    {team_slot::lwheel, {"Position: Left Wheel Dog", ".9 x Agility Multiplier", "1.1 x Speed Multiplier"}},
     {team_slot::rwheel, {"Position: Right Wheel Dog", ".9 x Agility Multiplier", "1.5 x Speed Multiplier"}},
 };
 
@@ -135,11 +137,13 @@ double draw_card_text(const dog_record& dog) {
 }
 
 // The sale hold: it counts only while the finger is down on the line; a
-// finger that slides off keeps what it has, and one that comes up on the
-// line starts again from nothing.
+// finger that slides off keeps what it has while it stays down, and one that
+// comes up on the line starts again from nothing. A new touch always starts
+// from nothing, so a count left standing never sells on a later short touch.
 void update_sale_hold(draw_camp& camp, const platform::Box& box) {
-  if (!cursor_overlaps(box)) return;
   const platform::Input* input = platform::services().input;
+  if (input && input->pointer_pressed()) camp.sellholder.counter = 0;
+  if (!cursor_overlaps(box)) return;
   const bool held = input && input->pointer_held();
   if (held && camp.scroll.scrolling == 0)
     camp.sellholder.counter += 1;
@@ -222,10 +226,8 @@ double draw_team_actions(draw_camp& camp, double y) {
   if (slot) {
     camp.position = std::string(team_slot_key(*slot));
     camp.oldog = team_slot_dog(*slot);
-    for (const position_block& block : position_blocks) {
-      if (block.slot != *slot) continue;
-      for (const char* line : block.lines) y = camp_text(camp_margin, y, line, font_role::small).bottom + word_gap;
-    }
+    for (const char* line : dog_position_lines(*slot))
+      y = camp_text(camp_margin, y, line, font_role::small).bottom + word_gap;
   }
   y += 32;
   const platform::Box swap = camp_text(camp_margin, y, "Swap Dog >", font_role::menu_item);
@@ -244,6 +246,12 @@ double draw_team_actions(draw_camp& camp, double y) {
 }
 
 }  // namespace
+
+std::array<const char*, 3> dog_position_lines(team_slot slot) {
+  for (const position_block& block : position_blocks)
+    if (block.slot == slot) return block.lines;
+  return {"", "", ""};
+}
 
 void draw_dogyard_card(draw_camp& camp) {
   camp.scroll.scrollable = 0;

@@ -40,7 +40,8 @@ void draw_dog_picture(int dog_id, double x, double y, double scale) {
 dog_entry_layout draw_dog_entry(double x, double y, int dog_id, std::string_view title, dog_picture_place place,
                                 double title_wrap) {
   using assets::font_role;
-  const platform::Box name = camp_text(x, y, title, font_role::button, platform::c_white, title_wrap);
+  const platform::Box name =
+      camp_text(x, y, title, font_role::button, dog_id == 0 ? no_dog_grey : platform::c_white, title_wrap);
   double stat_top = name.bottom + stat_gap;
   if (place == dog_picture_place::under_title) {
     draw_dog_picture(dog_id, x + dog_card_width / 2, name.bottom + picture_band / 2, dog_list_scale);

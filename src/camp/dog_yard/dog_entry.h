@@ -32,6 +32,8 @@ struct dog_entry_layout {
   double bottom = 0;  // of the stat line
 };
 // The title is wrapped at `title_wrap` px, which may be wider than the card
-// where nothing stands beside it.
+// where nothing stands beside it. "No Dog" has its title in a dim grey, as
+// nothing that can be opened.
+inline constexpr platform::Color no_dog_grey = platform::Color::hex(0x8A97A6);
 dog_entry_layout draw_dog_entry(double x, double y, int dog_id, std::string_view title, dog_picture_place place,
                                 double title_wrap = dog_card_width);

@@ -73,6 +73,8 @@ std::pair<double, double> draw_team_cards(draw_camp& camp, double y) {
           draw_dog_entry(place.x, y, dog_id, title, dog_picture_place::under_title, place.title_wrap);
       stat_top = std::max(stat_top, card.stat_top);
       stat_bottom = std::max(stat_bottom, card.bottom);
+      // An empty place in the harness has no card to open.
+      if (dog_id == 0) continue;
       const platform::Box box = finger_sized(card.card);
       camp.note_control(title, box);
       if (tap_control(box, &camp.scroll)) dogyard_open_card(camp, dog_id, camp.infocard_count, 1);

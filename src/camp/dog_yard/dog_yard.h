@@ -5,9 +5,18 @@
 //   1  a dog's card, with the dog in its pen above the text: a spare dog can
 //      join the team in any place or be sold, a team dog can be swapped;
 //   2  the swap list of spare dogs for the team dog chosen on its card.
-// Exchanges and sales change the team and yard in memory; the dogs file is
-// written when the yard is left for home (the store writes it when it is left).
+// Exchanges change the team and yard in memory; the dogs file is written
+// when the yard is left for home (the store writes it when it is left). A
+// sale writes it at once, with the money it brought.
+#include <array>
+
+#include "team/team_exchange.h"
+
 class draw_camp;
+
+// The three lines a team dog's card shows for its place: the place, then its
+// agility and speed weights as the team's stats use them.
+std::array<const char*, 3> dog_position_lines(team_slot slot);
 
 // Every frame of "dogyard": removes the pen dog when no card is open, then
 // draws the view.

@@ -1,5 +1,6 @@
 #include "camp/dog_yard/pen_dog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "effects/snow_greebles.h"
 #include "effects/world_links.h"
 #include "platform/draw/gfx.h"
+#include "platform/input/input.h"
 #include "platform/loop/rng.h"
 #include "platform/loop/runtime.h"
 #include "platform/services.h"
@@ -29,7 +31,6 @@ namespace {
 constexpr double pen_scale = 3;
 constexpr double curled_scale = 0.9;
 constexpr double doghouse_scale = 2;
-constexpr double doghouse_angle = 220;
 constexpr double legs_per_frame = 0.05;  // leg frames a frame while walking
 constexpr int bark_sounds = 8, beg_sounds = 3, snore_sounds = 4;
 constexpr double clump_reach = 32;  // px from the dog a dug clump may land
@@ -50,18 +51,39 @@ void burst_food(double x, double y) {
   spawn_particle_multi(x, y, count, 400, 1, assets::sprite("food"), spin);
 }
 
-bool outside_pen(double x, double y) { return x < pen_left || x > pen_right || y < pen_top || y > pen_bottom; }
+// Outside the part of the pen where a dog reaching `reach` px from its
+// middle stays clear of the fence.
+bool outside_pen(double x, double y, double reach) {
+  return x < pen_left + reach || x > pen_right - reach || y < pen_top + reach || y > pen_bottom - reach;
+}
+
+// Walking on towards the fence while its body already reaches over it.
+bool heading_over_fence(double x, double y, double speed, double direction, double reach) {
+  if (speed <= 0) return false;
+  const double dx = platform::lengthdir_x(speed, direction), dy = platform::lengthdir_y(speed, direction);
+  return (x < pen_left + reach && dx < 0) || (x > pen_right - reach && dx > 0) ||
+         (y < pen_top + reach && dy < 0) || (y > pen_bottom - reach && dy > 0);
+}
 
 // A random point of the pen far enough inside it that a dog lying there
 // (up to about 90 px from nose to tail end at its pen size, turned any way)
 // stays off the fence and the name above the pen for all the time it rests.
 constexpr int rest_inset_x = 96, rest_inset_y = 80;
+// It is drawn again (a few times at most) while it falls by the dog house.
+constexpr double house_clearance = 150;
 platform::Point random_pen_point() {
-  return {static_cast<double>(random_whole(static_cast<int>(pen_left) + rest_inset_x,
-                                           static_cast<int>(pen_right) - rest_inset_x)),
-          static_cast<double>(random_whole(static_cast<int>(pen_top) + rest_inset_y,
-                                           static_cast<int>(pen_bottom) - rest_inset_y))};
+  platform::Point point{};
+  for (int draw = 0; draw < 8; ++draw) {
+    point = {static_cast<double>(random_whole(static_cast<int>(pen_left) + rest_inset_x,
+                                              static_cast<int>(pen_right) - rest_inset_x)),
+             static_cast<double>(random_whole(static_cast<int>(pen_top) + rest_inset_y,
+                                              static_cast<int>(pen_bottom) - rest_inset_y))};
+    if (platform::point_distance(point.x, point.y, doghouse_x, doghouse_y) >= house_clearance) break;
+  }
+  return point;
 }
+
+constexpr int bowl_inset = 48;
 
 // Furniture goes just behind the dog that made it.
 template <class Kind>
@@ -81,6 +103,14 @@ const platform::Sprite* picture_or_none(const std::string& role) {
 
 int pen_mood_draw(std::span<const int> moods) { return generator().choose(moods); }
 
+double pen_dog_body_reach(const platform::Sprite* body, double xscale, double yscale) {
+  if (!body) return 0;
+  const double scale = std::max(std::abs(xscale), std::abs(yscale));
+  const double reach = std::max({body->xorigin - body->bbox.left, body->bbox.right - body->xorigin,
+                                 body->yorigin - body->bbox.top, body->bbox.bottom - body->yorigin});
+  return reach * scale;
+}
+
 void dogger::create() {
   link_pen_dog<dogger>();
   const draw_camp* camp = camp_controller();
@@ -91,13 +121,15 @@ void dogger::create() {
   yscale_base = pen_scale * dog.dog_width;
   image_xscale = xscale_base;
   image_yscale = yscale_base;
+  body_reach = std::min(pen_dog_body_reach(sprite_index, xscale_base, yscale_base), (pen_bottom - pen_top) / 2 - 32);
   dogspeed = 4 + dog.dog_speedmod;
   mood = pen_mood_draw(moods_at_creation);
   snoresound = assets::sound("snore_" + std::to_string(random_whole(1, snore_sounds)));
 
+  // The bowl stands on the bottom fence, clear of the corner posts.
   if (!pen_bowl())
-    make_furniture<foodbowl>(*this, {static_cast<double>(random_whole(static_cast<int>(pen_left),
-                                                                      static_cast<int>(pen_right))),
+    make_furniture<foodbowl>(*this, {static_cast<double>(random_whole(static_cast<int>(pen_left) + bowl_inset,
+                                                                      static_cast<int>(pen_right) - bowl_inset)),
                                      pen_bottom});
   if (!pen_bed()) make_furniture<bed>(*this, random_pen_point());
   if (!pen_digpoint()) make_furniture<digpoint>(*this, random_pen_point());
@@ -230,18 +262,26 @@ void dogger::step() {
     mood = pen_mood_draw(moods_on_change);
   }
 
-  // 4. Outside the pen it heads back in, over whatever the mood wanted.
-  if (outside_pen(x, y)) {
+  // 4. Outside the pen, or walking with its body over the fence, it heads
+  // back in, over whatever the mood wanted. A dog going for a full bowl,
+  // which stands on the fence, may put its nose over it.
+  const foodbowl* bowl = pen_bowl();
+  const bool to_the_bowl = mood == mood_hungry && bowl && bowl->filled == 1;
+  if (outside_pen(x, y, 0) || (!to_the_bowl && heading_over_fence(x, y, spd, dir, body_reach))) {
     dir = platform::point_direction(x, y, pen_centre_x, pen_centre_y);
     spd = dogspeed / 2;
   }
 
-  // 5. A hand near it stops it, wherever it is.
+  // 5. A hand near it stops it, wherever it is; a tap on it pets it at once.
   if (const cursor* pointer = cursor_instance();
       pointer && platform::point_distance(x, y, pointer->x, pointer->y) < petting_reach) {
     spd = 0;
     lovetimer += 1;
-    if (lovetimer > petting_period) {
+    const platform::Input* input = platform::services().input;
+    if (input && input->pointer_released()) {
+      lovetimer = 0;
+      spawn_particle_love(pointer->x, pointer->y, random_whole(1, 3), 32, 1);
+    } else if (lovetimer > petting_period) {
       lovetimer = 0;
       spawn_particle_love(pointer->x, pointer->y, random_whole(0, 3), 32, 1);
     }
@@ -261,7 +301,7 @@ void dogger::draw() {
   const bool at_dig = spot && platform::point_distance(x, y, spot->x, spot->y) < dig_legs_reach;
   // The house first: the dog comes out of it and walks over its roof.
   if (platform::Gfx* gfx = platform::services().gfx)
-    gfx->draw_sprite_ext(assets::sprite("pen_doghouse"), 0, room_width, 0, doghouse_scale, doghouse_scale,
+    gfx->draw_sprite_ext(assets::sprite("pen_doghouse"), 0, doghouse_x, doghouse_y, doghouse_scale, doghouse_scale,
                          doghouse_angle, platform::c_white, 1);
   const dog_record& dog = get_dog(dogid);
   const platform::Sprite* legs = moving || at_dig ? assets::sprite("dog_legs") : nullptr;
@@ -292,7 +332,9 @@ dogger* pen_dog() {
 }
 
 void pen_dog_ensure() {
-  if (!pen_dog()) instance_create<dogger>(room_width, 0);
+  if (pen_dog()) return;
+  instance_create<dogger>(doghouse_x + platform::lengthdir_x(doghouse_door_reach, doghouse_angle),
+                          doghouse_y + platform::lengthdir_y(doghouse_door_reach, doghouse_angle));
 }
 
 void pen_dog_remove() {

@@ -12,10 +12,18 @@
 #include "platform/loop/instance.h"
 
 class pen_furniture;
+namespace platform {
+struct Sprite;
+}
 
 // The pen, in screen px (the card does not scroll).
 inline constexpr double pen_left = 32, pen_right = 736, pen_top = 64, pen_bottom = 432;
 inline constexpr double pen_centre_x = 384, pen_centre_y = 216;
+// The dog house stands in the pen's top right corner, whole on the screen,
+// its door turned to the pen; a new dog comes out of that door.
+inline constexpr double doghouse_x = pen_right - 92, doghouse_y = pen_top + 92;
+inline constexpr double doghouse_angle = 220;
+inline constexpr double doghouse_door_reach = 56;  // px from the house's middle
 
 // The moods of the pen dog.
 enum pen_mood : int { mood_roaming = 0, mood_hungry = 1, mood_sleepy = 2, mood_settled = 3, mood_digging = 4 };
@@ -65,6 +73,9 @@ class dogger final : public platform::Instance {
   int digtimer = first_dig_period;
   int moodchange = moodchange_period;
   int lovetimer = 0;   // frames of petting since the last hearts
+  // How far its body reaches from its middle, px: it keeps its middle this
+  // far inside the fence, so no paw or tail stands over it.
+  double body_reach = 0;
   int snoresound = -1;
   double framer = 0;   // frame of the legs and the decoration
   double scalerx = 1, scalery = 1;  // 0.9 while curled up in bed or digging
@@ -80,13 +91,16 @@ class dogger final : public platform::Instance {
   bool settle_at(const pen_furniture* spot, double approach_speed);
 };
 
+// How far a body picture reaches from its middle at the scales, turned any
+// way, px: the longest of its box's four sides from the origin.
+double pen_dog_body_reach(const platform::Sprite* body, double xscale, double yscale);
+
 // Draws one entry of the list, each entry with equal chance.
 int pen_mood_draw(std::span<const int> moods);
 
 // The dog in the pen, or null.
 dogger* pen_dog();
-// Makes the pen dog at the top right corner of the screen, outside the pen
-// (so it first walks in), unless one exists.
+// Makes the pen dog at its house's door, inside the pen, unless one exists.
 void pen_dog_ensure();
 // Removes every pen dog; its furniture follows in the next frame.
 void pen_dog_remove();

@@ -10,6 +10,7 @@
 #include "camp/feeding.h"
 #include "camp/team_status.h"
 #include "core/controls.h"
+#include "core/cursor.h"
 #include "core/draw_bar.h"
 #include "core/feeding_clock.h"
 #include "core/game_state.h"
@@ -36,12 +37,12 @@ constexpr double refill_row_height = 164;
 // The home screen is laid out tight enough that the food line and its
 // feeding prompt stand on the first screen at the top, where a player coming
 // back from a run looks for them: top margin, gap under the money, gap
-// between two entries, and how far a description tucks up into the room
-// its entry's font leaves under the letters, px.
+// between two entries, and the air between an entry's letters (the "$" of
+// "$tore", the "y" of "Delivery" reach low) and its description, px.
 constexpr double home_top = 4;
 constexpr double money_gap = 16;
 constexpr double entry_gap = 12;
-constexpr double description_tuck = 4;
+constexpr double description_air = 6;
 
 struct home_entry {
   const char* label;
@@ -63,7 +64,7 @@ double draw_entries(draw_camp& camp, double y) {
   for (const home_entry& entry : home_entries) {
     const platform::Box label = camp_text(camp_margin, y, entry.label, font_role::menu);
     const platform::Box description =
-        camp_text(camp_margin, label.bottom - description_tuck, entry.description, font_role::small);
+        camp_text(camp_margin, label.bottom + description_air, entry.description, font_role::small);
     // Neighbouring rows meet halfway across the gap, so no tap falls between.
     const platform::Box row{0, y - entry_gap / 2, static_cast<double>(room_width),
                             description.bottom + entry_gap / 2};
@@ -108,11 +109,19 @@ double draw_food_lines(draw_camp& camp, double y) {
   return lines.bottom;
 }
 
+// The "More below" fade of the last frame takes every touch on it: what it
+// hides cannot be held through it.
+bool on_more_below(const draw_camp& camp) {
+  const double top = camp.home_more_below.top;
+  if (top < 0) return false;
+  return cursor_overlaps(platform::Box{0, top, static_cast<double>(room_width), static_cast<double>(room_height)});
+}
+
 // The refill offer's row from `y`, 164 px tall.
 void draw_refill_offer(draw_camp& camp, double y) {
   const platform::Box row{0, y, static_cast<double>(room_width), y + refill_row_height};
   camp.note_control("Refill All Food", row);
-  const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0);
+  const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0 && !on_more_below(camp));
   camp.refillholder.draw(camp.bar, 0, y + refill_row_height / 2, 0, room_width, 1, 0.2, refill_green, refill_green,
                          refill_row_height, 0);
   if (camp.refillholder.counter > 0) spawn_particle_snow(camp.bar.fillx, camp.bar.filly, 1, 400, 1);
@@ -206,9 +215,11 @@ void draw_camp_home(draw_camp& camp) {
   if (refill_offer_shown()) {
     draw_refill_offer(camp, y);
     lower_items.push_back({0, y, static_cast<double>(room_width), y + refill_row_height});
+    // The break line 164 px below the offer's start, and the race entry
+    // starts right under it.
     y += refill_row_height;
     divider(y);
-    y += spacing_large;
+    y += 8;
   } else {
     camp.refillholder.counter = 0;
   }

@@ -70,7 +70,9 @@ void draw_overview(draw_camp& camp) {
   // 1. Title, the team, repairs and the heading of the equipped sled.
   double y = camp.scroll.originy + top_margin;
   camp_text(camp_margin, y, "Sled Yard", font_role::menu);
-  const double repair_row = draw_team_status(y + 192, durability_red);
+  // The repair line 120 px below the last status line, which starts 60 px
+  // above the block's end.
+  const double repair_row = draw_team_status(y + 192, durability_red) + 60;
   draw_repair_line(camp, repair_row);
   y = repair_row + 152;
   const platform::Box heading = camp_text(camp_margin, y, "Current Sled:", font_role::hud);

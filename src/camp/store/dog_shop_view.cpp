@@ -1,5 +1,6 @@
 #include "camp/store/dog_shop_view.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/room.h"
 #include "core/save_files.h"
+#include "core/text_money.h"
 #include "effects/particle_spawn.h"
 #include "platform/draw/gfx.h"
 #include "platform/input/input.h"
@@ -116,6 +118,9 @@ void draw_dog_shop_list(draw_camp& camp) {
                                                        calc_obscure(dog.dog_durabilitymod),
                          font_role::small)
                    .bottom;
+      // The price, so the list can be compared before a card is opened.
+      bottom = camp_text(camp_margin, bottom, "$" + text_money(dog.dog_value, ",", 3), font_role::small, camp_gold)
+                   .bottom;
     }
     draw_dog_picture(dog, slot_picture_x, (name.top + bottom) / 2, list_picture_scale);
     // An empty place ("No Dog") is not a control.
@@ -174,6 +179,8 @@ void draw_dog_card(draw_camp& camp) {
   camp.buyholder.draw(camp.bar, camp_margin, (label.top + label.bottom) / 2, 0, buy_bar_length, 1, 0.25, camp_yellow,
                       camp_yellow, buy_bar_thickness, 0);
   store_bar_label(camp_margin, offer_top, offer, font_role::hud, camp_wrap);
+  draw_need_more(std::max(label.bottom, (label.top + label.bottom) / 2 + buy_bar_thickness / 2),
+                 dog.dog_value - global.money_player);
 
   if (fired) {
     dogyard_dog_add(camp.infocard_id);

@@ -162,7 +162,7 @@ bool redeem(const std::string& code, std::string& responsestring, const platform
     play("reward");
   } else {
     play("refusal");
-    spawn_particle_generic(submit_key.left, submit_key.top, 15, 400, 2);
+    spawn_particle_generic(submit_key.left, submit_key.top, 15, 400, 2, keypad_refusal_red);
   }
   return success;
 }

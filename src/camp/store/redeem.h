@@ -8,6 +8,9 @@
 
 #include "platform/draw/geometry.h"
 
+// A refusal's colour: its sparks and the refused digits.
+inline constexpr platform::Color keypad_refusal_red = platform::Color::hex(0xFF4D4D);
+
 // 1 when the code is not in `global.redeemed_array`, 0 when it is.
 int check_redeemed(const std::string& code);
 // Appends the code to `global.redeemed_array`; saves nothing.

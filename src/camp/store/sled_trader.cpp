@@ -24,7 +24,7 @@ using assets::font_role;
 constexpr double top_margin = 48;
 constexpr double stock_spacing = 192;
 // Room left below a stock sled's summary, inside its box and then to the next, px.
-constexpr double stock_box_below = 32;
+constexpr double stock_box_below = 16;
 constexpr double stock_gap = 8;
 // The purchase's yellow hold bar, px.
 constexpr double buy_bar_length = 700;

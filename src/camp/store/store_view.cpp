@@ -1,6 +1,7 @@
 #include "camp/store/store_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "camp/sled_yard/sled_deals.h"
 #include "camp/store/dog_shop_view.h"
 #include "camp/store/draw_menu_secret.h"
+#include "camp/store/free_repair_pack.h"
 #include "camp/store/sled_trader.h"
 #include "core/controls.h"
 #include "core/cursor.h"
@@ -47,7 +49,6 @@ constexpr double bar_thickness = 128;
 constexpr double bar_text_inset = 20;
 constexpr double bar_gap = 32;
 constexpr int food_per_sale = 10;
-constexpr int kits_in_free_pack = 5;
 constexpr int kits_in_bought_pack = 3;
 constexpr std::string_view sound_cash = "cash_chime";
 
@@ -175,11 +176,15 @@ double draw_license_section(draw_camp& camp, double y) {
                                       "A higher license opens deliveries to further villages. Their longer, harder "
                                       "runs pay better and turn up more lost cargo.");
   const bool at_max = global.level_player >= license_level_max;
-  const std::string text = license_offer(global.level_player, camp.upgradecost);
+  // The price goes on a line of its own, so the line never breaks between
+  // "Level" and its number.
+  std::string text = license_offer(global.level_player, camp.upgradecost);
+  if (const std::size_t price = text.find("($"); !at_max && price != std::string::npos) text.insert(price, "\n");
   bar_row row{};
   const bool fired = store_hold(camp, camp.upgradecounter, control, text,
                                 at_max ? font_role::small : font_role::hud,
                                 !at_max && global.money_player >= camp.upgradecost, row);
+  if (!at_max) row.bottom = draw_need_more(row.bottom, camp.upgradecost - global.money_player);
   if (fired) {
     global.money_player -= camp.upgradecost;
     global.level_player += 1;
@@ -217,18 +222,21 @@ double draw_repair_kit_section(draw_camp& camp, double y) {
                    "A repair kit puts a wrecked sled back on the trail, so the run goes on where it broke. You "
                    "currently have " +
                        number_text(global.repairkits_player) + " Repair Kits");
+  // Five kits for nothing, once a local day.
   bar_row free_row{};
-  const bool free_fired = store_hold(camp, camp.rk_buycounter, control, "Pack of 5 Repair Kits - Free", font_role::menu_item, true, free_row);
+  const bool free_fired = store_hold(camp, camp.rk_buycounter, control, free_pack_offer(), font_role::menu_item,
+                                     free_pack_ready(), free_row);
   draw_picture_right("coin_icon", camp_margin + bar_length - 16, (free_row.top + free_row.bottom) / 2 + 24, 3, 1);
   if (free_fired) {
-    global.repairkits_player += kits_in_free_pack;
-    io_export_player();
+    take_free_pack();
     cheer(room_width / 2.0, (free_row.top + free_row.bottom) / 2, 30, 15);
   }
   bar_row bought_row{};
   const bool bought =
-      store_hold(camp, camp.rk_ingame_buycount, free_row.bottom + bar_gap, "Pack of 3 Repair Kits for " + money_text(repair_kit_pack_price), font_role::menu_item,
+      store_hold(camp, camp.rk_ingame_buycount, free_row.bottom + bar_gap,
+                 "Pack of 3 Repair Kits for " + money_text(repair_kit_pack_price), font_role::menu_item,
                  global.money_player >= repair_kit_pack_price, bought_row);
+  bought_row.bottom = draw_need_more(bought_row.bottom, repair_kit_pack_price - global.money_player);
   if (bought) {
     global.money_player -= repair_kit_pack_price;
     global.repairkits_player += kits_in_bought_pack;
@@ -297,6 +305,13 @@ platform::Box store_bar_label(double x, double y, std::string_view text, assets:
     for (int dy = -2; dy <= 2; dy += 2)
       if (dx != 0 || dy != 0) camp_text(x + dx, y + dy, text, role, platform::c_black, wrap);
   return camp_text(x, y, text, role, platform::c_white, wrap);
+}
+
+std::string need_more_text(double shortfall) { return "Need " + money_text(std::ceil(shortfall)) + " more"; }
+
+double draw_need_more(double top, double shortfall) {
+  if (shortfall <= 0) return top;
+  return camp_text(camp_margin, top + 8, need_more_text(shortfall), font_role::hud, camp_gold).bottom;
 }
 
 std::string license_offer(int level, int cost) {

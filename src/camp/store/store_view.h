@@ -25,6 +25,13 @@ std::string license_offer(int level, int cost);
 // and cash on hand, or the refusal below 10 food.
 std::string food_resale_offer(double cost, int food, double money);
 
+// Why a purchase hold does not count, in the crash screen's manner:
+// "Need $1,200 more" for a shortfall of 1,200 (rounded up to a dollar).
+std::string need_more_text(double shortfall);
+// Draws it in gold at the left margin just below `top` when the shortfall is
+// above 0; returns the bottom of what it drew (`top` when nothing).
+double draw_need_more(double top, double shortfall);
+
 // Words over a hold bar, wrapped to `wrap` px, readable over its fill and
 // its back alike; returns their box.
 platform::Box store_bar_label(double x, double y, std::string_view text, assets::font_role role, double wrap);
