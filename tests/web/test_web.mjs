@@ -34,7 +34,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The site may be swapped under the server (a new build, or none: offline).
 const roots = { '/shots/': outDir, '/': webDir };
-const { server, origin } = await serve(roots);
+const { server, origin, sent } = await serve(roots);
 const report = { pictures: {}, timing: {} };
 
 function centre(state, screen, name) {
@@ -165,8 +165,30 @@ try {
       '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
     const state = await page.evaluate('Module.kivraState()');
     check(state.room === 'menu', `the page opens on the menu (room ${state.room})`);
+    // The manifest, its icons and the service worker make it an app to install.
+    await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline copy to take charge');
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `the page can be installed (${JSON.stringify(installabilityErrors)})`);
+    const { errors: manifestErrors } = await page.send('Page.getAppManifest');
+    check(manifestErrors.length === 0, `the manifest reads without a fault (${JSON.stringify(manifestErrors)})`);
   }
   await browser.close();
+
+  check(sent.missing.length === 0, `the page asks for no file that is not there (${sent.missing})`);
+
+  // The site alone is served, each file as a server set up for it sends it.
+  for (const path of ['/compile_commands.json', '/CMakeCache.txt', '/Makefile', '/index.js', '/index.wasm'])
+    check((await fetch(origin + path)).status === 404, `the build's own ${path} is not part of the site`);
+  const page_response = await fetch(origin + '/', { headers: { 'Accept-Encoding': 'br' } });
+  check(page_response.headers.get('content-encoding') === 'br' && page_response.headers.get('cache-control') === 'no-cache',
+        `the page goes out with brotli and is asked again each time (${[...page_response.headers]})`);
+  const wasm_name = readdirSync(webDir).find((f) => /^kivra-[0-9a-f]{12}\.wasm$/.test(f));
+  for (const [encoding, type] of [['br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
+    const response = await fetch(`${origin}/${wasm_name}`, { headers: { 'Accept-Encoding': encoding } });
+    check(response.headers.get('content-encoding') === type && response.headers.get('content-type') === 'application/wasm' &&
+          /immutable/.test(response.headers.get('cache-control')) && (await response.arrayBuffer()).byteLength > 0,
+          `the wasm goes out ${encoding}, kept a year (${[...response.headers]})`);
+  }
 
   // 2. Held and stepped: menu, camp, a delivery run to its report, whose pay is saved.
   browser = await Browser.launch(view);
