@@ -11,7 +11,7 @@
 //
 //   node tests/web/test_web.mjs SITE_DIR DESKTOP_KIVRA OUT_DIR
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -165,6 +165,10 @@ try {
       '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
     const state = await page.evaluate('Module.kivraState()');
     check(state.room === 'menu', `the page opens on the menu (room ${state.room})`);
+    // The loading bar counted every byte of the three files, and is gone.
+    const bar = await page.evaluate(`({ received: kivraSite.received, gone: !document.getElementById('loading'),
+      total: Object.values(kivraSite.files).reduce((sum, file) => sum + file.bytes, 0) })`);
+    check(bar.received === bar.total && bar.gone, `the loading bar counts every byte and goes (${JSON.stringify(bar)})`);
     // The manifest, its icons and the service worker make it an app to install.
     await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline copy to take charge');
     const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
@@ -408,7 +412,21 @@ try {
     const newBuild = siteOf(readFileSync(join(next, 'index.html'), 'utf8')).build;
     const newFiles = JSON.parse(/var files = (\[.*?\]);/.exec(readFileSync(join(next, 'sw.js'), 'utf8'))[1]);
     check(newBuild !== oldBuild, `a changed script makes a new build (${oldBuild})`);
+    // A new build put up half way (its wasm not there yet) changes nothing.
+    const newWasm = newFiles.find((f) => f.endsWith('.wasm'));
+    renameSync(join(next, newWasm), join(builds, newWasm));
     roots['/'] = next;
+    const halfway = await openGame(browser, `${origin}/?${query}`);
+    const tried = await halfway.evaluate(`(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      try { await registration.update(); } catch { /* the failed install */ }
+      for (let i = 0; i < 100 && (registration.installing || registration.waiting); ++i)
+        await new Promise((r) => setTimeout(r, 100));
+      return { caches: await caches.keys(), build: kivraSite.build }; })()`);
+    check(JSON.stringify(tried.caches) === JSON.stringify([`kivra-${oldBuild}`]) && tried.build === oldBuild,
+          `a new build missing a file leaves the old one in charge, whole (${JSON.stringify(tried)})`);
+    await browser.send('Target.closeTarget', { targetId: halfway.targetId });
+    renameSync(join(builds, newWasm), join(next, newWasm));
     const updating = await openGame(browser, `${origin}/?${query}`);
     check(await updating.evaluate('kivraSite.build') === oldBuild && await updating.evaluate('typeof kivraAnotherBuild') === 'undefined',
           'the start after the new build is put up still runs the old build whole');
