@@ -412,9 +412,9 @@ try {
     const newBuild = siteOf(readFileSync(join(next, 'index.html'), 'utf8')).build;
     const newFiles = JSON.parse(/var files = (\[.*?\]);/.exec(readFileSync(join(next, 'sw.js'), 'utf8'))[1]);
     check(newBuild !== oldBuild, `a changed script makes a new build (${oldBuild})`);
-    // A new build put up half way (its wasm not there yet) changes nothing.
-    const newWasm = newFiles.find((f) => f.endsWith('.wasm'));
-    renameSync(join(next, newWasm), join(builds, newWasm));
+    // A new build put up half way (its new script not there yet) changes nothing.
+    const newScript = newFiles.find((f) => f.endsWith('.js') && f !== 'sw.js');
+    for (const suffix of ['', '.br', '.gz']) renameSync(join(next, newScript + suffix), join(builds, newScript + suffix));
     roots['/'] = next;
     const halfway = await openGame(browser, `${origin}/?${query}`);
     const tried = await halfway.evaluate(`(async () => {
@@ -426,7 +426,7 @@ try {
     check(JSON.stringify(tried.caches) === JSON.stringify([`kivra-${oldBuild}`]) && tried.build === oldBuild,
           `a new build missing a file leaves the old one in charge, whole (${JSON.stringify(tried)})`);
     await browser.send('Target.closeTarget', { targetId: halfway.targetId });
-    renameSync(join(builds, newWasm), join(next, newWasm));
+    for (const suffix of ['', '.br', '.gz']) renameSync(join(builds, newScript + suffix), join(next, newScript + suffix));
     const updating = await openGame(browser, `${origin}/?${query}`);
     check(await updating.evaluate('kivraSite.build') === oldBuild && await updating.evaluate('typeof kivraAnotherBuild') === 'undefined',
           'the start after the new build is put up still runs the old build whole');
