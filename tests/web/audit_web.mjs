@@ -2,12 +2,13 @@
 // slower CPU) on Debian's Chromium for the scores, then a first and a second
 // visit under the same network and CPU, applied for real through the DevTools
 // protocol, for the bytes the server sent and the time to the game's first
-// frame. With BEFORE_DIR, an older page (its folder served plain, as it was)
-// is audited the same way beside the site.
+// frame. With BEFORE_DIR, an older page (a site folder, or a build folder from
+// before the site had one, served plain as it then was) is audited the same
+// way beside the site.
 //
 //   node tests/web/audit_web.mjs SITE_DIR OUT_DIR [BEFORE_DIR]
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import lighthouse from 'lighthouse';
@@ -117,8 +118,10 @@ async function visits(url, sent, name) {
   return out;
 }
 
+// An older page is served as its own build meant it to be: a site (with its
+// service worker) as a site, a bare build folder plain.
 const pages = [['site', siteDir, false]];
-if (beforeDir) pages.push(['before', beforeDir, true]);
+if (beforeDir) pages.push(['before', beforeDir, !existsSync(join(beforeDir, 'sw.js'))]);
 const results = {};
 for (const [name, dir, plain] of pages) {
   const { server, origin, sent } = await serve({ '/': dir }, 0, { plain });
