@@ -95,8 +95,9 @@ test-web: web build
 # Lighthouse's mobile audit of the site (slow 4G, a 4x slower CPU) with
 # Debian's Chromium: the scores, the bytes sent on a first and a second
 # visit and the time to the first frame of each. AUDIT_BEFORE=DIR audits an
-# older page beside it, served as it was then (a folder with its index.html,
-# served plain). Lighthouse is an npm dev dependency, installed here.
+# older page beside it (an older revision's build-web/site, or its build-web
+# from before the site had a folder). Lighthouse is an npm dev dependency,
+# installed here.
 AUDIT_BEFORE ?=
 audit-web: web
 	@./scripts/audit_deps.sh

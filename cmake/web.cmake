@@ -89,8 +89,9 @@ set_target_properties(kivra_web PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 target_include_directories(kivra_web PRIVATE ${CMAKE_SOURCE_DIR}/src ${KIVRA_WEB_LIBS}/include/SDL2
                            ${KIVRA_WEB_LIBS}/include ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(kivra_web PRIVATE KIVRA_PROGRAM_KEY="web-${program_key}")
-# How the game's code is optimised: -O2, measured against -Os for size and
-# frame time (the software canvas's pixel loops keep -O3 in every build).
+# How the game's code is optimised. -O2: against it, -Os makes a wasm about
+# a twentieth smaller once compressed, but its frames and its first start
+# run slower (the software canvas's pixel loops keep -O3 in every build).
 set(KIVRA_WEB_OPTIMISE -O2 CACHE STRING "Emscripten's optimisation flag for the game (-O2, -Os, -O3)")
 target_compile_options(kivra_web PRIVATE -Wall -Wextra ${KIVRA_WEB_OPTIMISE})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/draw/software/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)

@@ -65,7 +65,9 @@ const manifest = named('manifest', '.webmanifest', Buffer.from(JSON.stringify({
   description: 'Drive a dog sled across the frozen delta, deliver the cargo and build up your camp.',
   start_url: './',
   scope: './',
-  display: 'standalone',
+  // Full screen where the phone allows it, else standalone (the fall-back
+  // order browsers follow, written out for the ones reading display_override).
+  display: 'fullscreen',
   display_override: ['fullscreen', 'standalone'],
   orientation: 'portrait',
   background_color: night,

@@ -136,8 +136,19 @@ TEST(PlatformOptions, CommandLine) {
   EXPECT_EQ(options.clock->hour, 18);
   EXPECT_EQ(options.mission, 3);
   EXPECT_EQ(options.android, true);
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--frames"}, {"--frames", "x"}, {"--clock", "tomorrow"}, {"--os", "ios"}, {"--mission", "9"}, {"--fly"}}) {
+  const Options icon = parse_options({"--icon", "i.png", "--icon-size", "512", "--icon-bleed"}, error);
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_EQ(icon.icon, "i.png");
+  EXPECT_EQ(icon.icon_size, 512);
+  EXPECT_TRUE(icon.icon_bleed);
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                               {"--frames", "x"},
+                                                               {"--clock", "tomorrow"},
+                                                               {"--os", "ios"},
+                                                               {"--mission", "9"},
+                                                               {"--fly"},
+                                                               {"--icon-size", "8"},
+                                                               {"--icon-size", "2048"}}) {
     std::string message;
     parse_options(bad, message);
     EXPECT_FALSE(message.empty()) << bad[0];

@@ -41,6 +41,7 @@
           return reader.read().then(function (part) {
             if (part.done) { controller.close(); return; }
             received += part.value.byteLength;
+            site.received = received;
             show();
             controller.enqueue(part.value);
           });

@@ -2,12 +2,13 @@
 // slower CPU) on Debian's Chromium for the scores, then a first and a second
 // visit under the same network and CPU, applied for real through the DevTools
 // protocol, for the bytes the server sent and the time to the game's first
-// frame. With BEFORE_DIR, an older page (its folder served plain, as it was)
-// is audited the same way beside the site.
+// frame. With BEFORE_DIR, an older page (a site folder, or a build folder from
+// before the site had one, served plain as it then was) is audited the same
+// way beside the site.
 //
 //   node tests/web/audit_web.mjs SITE_DIR OUT_DIR [BEFORE_DIR]
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import lighthouse from 'lighthouse';
@@ -52,26 +53,36 @@ async function launchForLighthouse() {
   return { port, close };
 }
 
+// Lighthouse's first visit (nothing stored), then its second in the same
+// profile, everything the first left kept.
 async function lighthouseScores(url, name) {
   const chrome = await launchForLighthouse();
   try {
-    const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' });
-    writeFileSync(join(outDir, `lighthouse-${name}.json`), result.report);
-    const { categories, audits } = result.lhr;
-    const score = (id) => Math.round((categories[id]?.score ?? 0) * 100);
-    const failing = Object.values(audits).filter((a) => a.score !== null && a.score < 1 &&
-      a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual' && a.scoreDisplayMode !== 'notApplicable');
-    return {
-      performance: score('performance'), accessibility: score('accessibility'),
-      best_practices: score('best-practices'), seo: score('seo'),
-      fcp_ms: Math.round(audits['first-contentful-paint'].numericValue),
-      lcp_ms: Math.round(audits['largest-contentful-paint'].numericValue),
-      tbt_ms: Math.round(audits['total-blocking-time'].numericValue),
-      tti_ms: Math.round(audits.interactive?.numericValue ?? 0),
-      bytes: audits['total-byte-weight'].numericValue,
-      below_full_marks: failing.map((a) => `${a.id} (${a.score})`),
-    };
+    const first = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' });
+    writeFileSync(join(outDir, `lighthouse-${name}.json`), first.report);
+    await sleep(5000);
+    const second = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', disableStorageReset: true });
+    writeFileSync(join(outDir, `lighthouse-${name}-second.json`), second.report);
+    return { ...summary(first.lhr), second_visit: summary(second.lhr) };
   } finally { await chrome.close(); }
+}
+
+// The scores and figures of one Lighthouse run, and the audits short of full marks.
+function summary(lhr) {
+  const { categories, audits } = lhr;
+  const score = (id) => Math.round((categories[id]?.score ?? 0) * 100);
+  const failing = Object.values(audits).filter((a) => a.score !== null && a.score < 1 &&
+    a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual' && a.scoreDisplayMode !== 'notApplicable');
+  return {
+    performance: score('performance'), accessibility: score('accessibility'),
+    best_practices: score('best-practices'), seo: score('seo'),
+    fcp_ms: Math.round(audits['first-contentful-paint'].numericValue),
+    lcp_ms: Math.round(audits['largest-contentful-paint'].numericValue),
+    tbt_ms: Math.round(audits['total-blocking-time'].numericValue),
+    tti_ms: Math.round(audits.interactive?.numericValue ?? 0),
+    bytes: audits['total-byte-weight'].numericValue,
+    below_full_marks: failing.map((a) => `${a.id} (${a.score})`),
+  };
 }
 
 // A first and a second visit in one browser profile, the network and the CPU
@@ -107,8 +118,10 @@ async function visits(url, sent, name) {
   return out;
 }
 
+// An older page is served as its own build meant it to be: a site (with its
+// service worker) as a site, a bare build folder plain.
 const pages = [['site', siteDir, false]];
-if (beforeDir) pages.push(['before', beforeDir, true]);
+if (beforeDir) pages.push(['before', beforeDir, !existsSync(join(beforeDir, 'sw.js'))]);
 const results = {};
 for (const [name, dir, plain] of pages) {
   const { server, origin, sent } = await serve({ '/': dir }, 0, { plain });
@@ -128,6 +141,10 @@ const rows = [
   ['Lighthouse LCP (ms)', (r) => r.lighthouse.lcp_ms, ''],
   ['Lighthouse TBT (ms)', (r) => r.lighthouse.tbt_ms, ''],
   ['Lighthouse TTI (ms)', (r) => r.lighthouse.tti_ms, ''],
+  ['Lighthouse Performance, 2nd visit', (r) => r.lighthouse.second_visit.performance, ''],
+  ['Lighthouse TBT, 2nd visit (ms)', (r) => r.lighthouse.second_visit.tbt_ms, ''],
+  ['Lighthouse bytes, 2nd visit', (r) => r.lighthouse.second_visit.bytes, ''],
+  ['Lighthouse bytes, 1st visit', (r) => r.lighthouse.bytes, ''],
   ['Sent, first visit (bytes)', (r) => r.visits.first.bytes, '<= 2000000'],
   ['Sent, second visit (bytes)', (r) => r.visits.second.bytes, '<= 100000'],
   ['First frame, first visit (ms)', (r) => r.visits.first.first_frame_ms, '<= 10000'],

@@ -24,10 +24,15 @@ const named_by_content = /-[0-9a-f]{12}\.[a-z]+$/;
 // browser takes it, with its Content-Encoding; long cache lifetimes for the
 // files named by their content. `plain`: every file as it is and never
 // cached, as the page was served before it had a site of its own.
-// Resolves to {server, origin, sent}; `sent` counts the bytes of the bodies.
+// Resolves to {server, origin, sent}; `sent` counts the requests answered
+// and the bytes written to the network for them, headers and all, and
+// `missing` the paths answered 404.
 export function serve(roots, port = 0, { plain = false } = {}) {
-  const sent = { bytes: 0, requests: 0 };
+  const sent = { bytes: 0, requests: 0, missing: [] };
   const server = createServer((request, response) => {
+    const socket = request.socket, written = socket.bytesWritten;
+    sent.requests++;
+    response.on('finish', () => { sent.bytes += socket.bytesWritten - written; });
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     for (const [prefix, folder] of Object.entries(roots)) {
       if (!path.startsWith(prefix)) continue;
@@ -62,12 +67,11 @@ export function serve(roots, port = 0, { plain = false } = {}) {
         }
         headers['Content-Length'] = bytes.length;
         response.writeHead(200, headers);
-        sent.bytes += bytes.length;
-        sent.requests++;
         response.end(request.method === 'HEAD' ? undefined : bytes);
         return;
       } catch { break; }
     }
+    sent.missing.push(path);
     response.writeHead(404);
     response.end('not found');
   });

@@ -11,7 +11,7 @@
 //
 //   node tests/web/test_web.mjs SITE_DIR DESKTOP_KIVRA OUT_DIR
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -34,7 +34,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The site may be swapped under the server (a new build, or none: offline).
 const roots = { '/shots/': outDir, '/': webDir };
-const { server, origin } = await serve(roots);
+const { server, origin, sent } = await serve(roots);
 const report = { pictures: {}, timing: {} };
 
 function centre(state, screen, name) {
@@ -165,8 +165,34 @@ try {
       '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
     const state = await page.evaluate('Module.kivraState()');
     check(state.room === 'menu', `the page opens on the menu (room ${state.room})`);
+    // The loading bar counted every byte of the three files, and is gone.
+    const bar = await page.evaluate(`({ received: kivraSite.received, gone: !document.getElementById('loading'),
+      total: Object.values(kivraSite.files).reduce((sum, file) => sum + file.bytes, 0) })`);
+    check(bar.received === bar.total && bar.gone, `the loading bar counts every byte and goes (${JSON.stringify(bar)})`);
+    // The manifest, its icons and the service worker make it an app to install.
+    await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline copy to take charge');
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `the page can be installed (${JSON.stringify(installabilityErrors)})`);
+    const { errors: manifestErrors } = await page.send('Page.getAppManifest');
+    check(manifestErrors.length === 0, `the manifest reads without a fault (${JSON.stringify(manifestErrors)})`);
   }
   await browser.close();
+
+  check(sent.missing.length === 0, `the page asks for no file that is not there (${sent.missing})`);
+
+  // The site alone is served, each file as a server set up for it sends it.
+  for (const path of ['/compile_commands.json', '/CMakeCache.txt', '/Makefile', '/index.js', '/index.wasm'])
+    check((await fetch(origin + path)).status === 404, `the build's own ${path} is not part of the site`);
+  const page_response = await fetch(origin + '/', { headers: { 'Accept-Encoding': 'br' } });
+  check(page_response.headers.get('content-encoding') === 'br' && page_response.headers.get('cache-control') === 'no-cache',
+        `the page goes out with brotli and is asked again each time (${[...page_response.headers]})`);
+  const wasm_name = readdirSync(webDir).find((f) => /^kivra-[0-9a-f]{12}\.wasm$/.test(f));
+  for (const [encoding, type] of [['br', 'br'], ['gzip', 'gzip'], ['identity', null]]) {
+    const response = await fetch(`${origin}/${wasm_name}`, { headers: { 'Accept-Encoding': encoding } });
+    check(response.headers.get('content-encoding') === type && response.headers.get('content-type') === 'application/wasm' &&
+          /immutable/.test(response.headers.get('cache-control')) && (await response.arrayBuffer()).byteLength > 0,
+          `the wasm goes out ${encoding}, kept a year (${[...response.headers]})`);
+  }
 
   // 2. Held and stepped: menu, camp, a delivery run to its report, whose pay is saved.
   browser = await Browser.launch(view);
@@ -386,7 +412,21 @@ try {
     const newBuild = siteOf(readFileSync(join(next, 'index.html'), 'utf8')).build;
     const newFiles = JSON.parse(/var files = (\[.*?\]);/.exec(readFileSync(join(next, 'sw.js'), 'utf8'))[1]);
     check(newBuild !== oldBuild, `a changed script makes a new build (${oldBuild})`);
+    // A new build put up half way (its new script not there yet) changes nothing.
+    const newScript = newFiles.find((f) => f.endsWith('.js') && f !== 'sw.js');
+    for (const suffix of ['', '.br', '.gz']) renameSync(join(next, newScript + suffix), join(builds, newScript + suffix));
     roots['/'] = next;
+    const halfway = await openGame(browser, `${origin}/?${query}`);
+    const tried = await halfway.evaluate(`(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      try { await registration.update(); } catch { /* the failed install */ }
+      for (let i = 0; i < 100 && (registration.installing || registration.waiting); ++i)
+        await new Promise((r) => setTimeout(r, 100));
+      return { caches: await caches.keys(), build: kivraSite.build }; })()`);
+    check(JSON.stringify(tried.caches) === JSON.stringify([`kivra-${oldBuild}`]) && tried.build === oldBuild,
+          `a new build missing a file leaves the old one in charge, whole (${JSON.stringify(tried)})`);
+    await browser.send('Target.closeTarget', { targetId: halfway.targetId });
+    for (const suffix of ['', '.br', '.gz']) renameSync(join(builds, newScript + suffix), join(next, newScript + suffix));
     const updating = await openGame(browser, `${origin}/?${query}`);
     check(await updating.evaluate('kivraSite.build') === oldBuild && await updating.evaluate('typeof kivraAnotherBuild') === 'undefined',
           'the start after the new build is put up still runs the old build whole');
