@@ -114,20 +114,27 @@ void draw_prompt(platform::Gfx& gfx, const realcamp_player& walker) {
   draw_realcamp_text(gfx, walker.x, line, global.hud_draw_prompt);
 }
 
-// An arrow round the walker, pointing the way back to the camp.
+// An arrow round the walker, pointing the way back to the camp: a yellow
+// head on a dark rim, so it shows on snow and on the deep snow alike.
 void draw_way_back(platform::Gfx& gfx, const realcamp_player& walker, double toward) {
-  const double tip = realcamp_overlay::arrow_radius + 28, base = realcamp_overlay::arrow_radius;
-  const auto at = [&](double length, double direction) {
-    return platform::Point{walker.x + platform::lengthdir_x(length, direction),
-                           walker.y + platform::lengthdir_y(length, direction)};
+  const auto at = [&](double along, double aside) {
+    return platform::Point{
+        walker.x + platform::lengthdir_x(along, toward) + platform::lengthdir_x(aside, toward + 90),
+        walker.y + platform::lengthdir_y(along, toward) + platform::lengthdir_y(aside, toward + 90)};
   };
-  const platform::Point point = at(tip, toward), left = at(base, toward + 14), right = at(base, toward - 14);
-  const platform::Point outer = at(tip + 8, toward), outer_left = at(base - 6, toward + 18),
-                        outer_right = at(base - 6, toward - 18);
+  // A shaft from the walker's side, then a long head, so it plainly points.
+  const double base = realcamp_overlay::arrow_radius, shaft = 36, length = 48, half = 20, rim = 4;
+  const auto arrow = [&](double grow) {
+    const platform::Point from = at(base - shaft - grow, 0), to = at(base, 0);
+    gfx.draw_line(from.x, from.y, to.x, to.y, 14 + 2 * grow);
+    const platform::Point tip = at(base + length + grow * 2.2, 0), left = at(base - grow, half + grow * 2.2),
+                          right = at(base - grow, -half - grow * 2.2);
+    gfx.draw_triangle(tip.x, tip.y, left.x, left.y, right.x, right.y, false);
+  };
   gfx.set_color(realcamp_plate_colour);
-  gfx.draw_triangle(outer.x, outer.y, outer_left.x, outer_left.y, outer_right.x, outer_right.y, false);
+  arrow(rim);
   gfx.set_color(arrow_yellow);
-  gfx.draw_triangle(point.x, point.y, left.x, left.y, right.x, right.y, false);
+  arrow(0);
   gfx.set_color(platform::c_white);
 }
 
