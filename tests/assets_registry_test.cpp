@@ -60,7 +60,7 @@ const char* const fixed_picture_roles[] = {
     "particle_sleep", "particle_magnet", "bird", "snow_clump", "snowfall", "snowfall_shadow", "floor", "model_musher_0", "model_musher_1",
     "model_musher_2", "model_musher_3", "model_walker_1_stand", "model_walker_2_walk_4", "model_walker_3_walk_0",
     "model_stables", "model_delivery_station", "model_workshop", "model_store", "model_feeder",
-    "model_feeder_extra", "model_race_start", "ground", "walker_mask", "cursor_mask", "title_1", "title_2", "crash",
+    "model_feeder_extra", "model_race_start", "stables_run_mask", "ground", "walker_mask", "cursor_mask", "title_1", "title_2", "crash",
     "coin_icon", "keypad_key", "keypad_clear", "keypad_check", "store_keypad", "store_dogshop", "store_license",
     "store_food", "store_repairkits", "link_social", "link_chat", "link_store", "trader_portrait", "logo_studio",
     "logo_partner", "reveal_rays", "pen_doghouse", "pen_bowl", "pen_bed",

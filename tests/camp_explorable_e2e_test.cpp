@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -50,13 +51,20 @@ class CampWalkDay : public CampDay {
   }
 
   // Walks toward the target (recomputed from each state) in legs, a drag or
-  // an arrow-key hold each, until `arrived` says so.
+  // an arrow-key hold each, until `arrived` says so. A leg that got nowhere
+  // (a wall in the way) is followed by one turned 45 degrees, as a player
+  // steps round a corner, to one side and then the other.
   template <class Target, class Arrived>
   json walk(json state, bool keys, Target target, Arrived arrived) {
+    point before{1e9, 1e9};
+    int sidesteps = 0;
     for (int leg = 0; leg < 14 && !arrived(state); ++leg) {
       const point from = walker_at(state), to = target(state);
       const double distance = std::hypot(to.x - from.x, to.y - from.y);
-      const double heading = std::atan2(-(to.y - from.y), to.x - from.x);
+      const bool stuck = std::hypot(to.x - before.x, to.y - before.y) < 2;
+      before = to;
+      const double turn = stuck ? (++sidesteps % 2 == 1 ? 1 : -1) * std::numbers::pi / 4 : 0;
+      const double heading = std::atan2(-(to.y - from.y), to.x - from.x) + turn;
       // Long legs at full speed, short ones to creep up.
       const long frames = std::clamp(static_cast<long>(distance / 4), 8L, 90L);
       if (keys) {
@@ -184,5 +192,39 @@ class CampWalkDay : public CampDay {
 TEST_F(CampWalkDay, ByDragToTheDogYardBackAndOnToADeliveryAndHomeAgain) { walk_the_day(false); }
 
 TEST_F(CampWalkDay, WithTheArrowKeysToTheDogYardBackAndOnToADeliveryAndHomeAgain) { walk_the_day(true); }
+
+// A walk up to the stables that lets go short of them, so the figure
+// coasts on, and then walks on toward them: the walls stop it both times
+// and the stables stay before it. The saves and the touches as a player
+// met them.
+class CampWalkWall : public test_support::HeadlessRun {};
+
+TEST_F(CampWalkWall, AFigureThatCoastsUpToTheStablesAndWalksOnStaysOutside) {
+  std::filesystem::create_directory(path("data"));
+  write("data/item1.txt", "10000\n");
+  write("data/item2.txt", "2\n4\n20\n65\n1798196400\n1798207200\n0\n1\n0\n4\n0\n0\n1\n");
+  write("data/item3.txt", "1\n0\n7\n0\n8\n0\n15\n0\n25\n0\n");
+  write("data/item4.txt", "21\n18\n15\n");
+  write("data/settings.txt", "5\n0\n0\n0\n0\n1\n1\n");
+  std::string script = "5 press 384 1000\n6 move 338 911\n176 release\n240 press 384 1000\n241 move 338 911\n";
+  for (int frame = 10; frame <= 340; frame += 10)
+    script += std::to_string(frame) + " state at-" + std::to_string(frame) + ".json\n";
+  script += "341 quit\n";
+  write("play.txt", script);
+  ASSERT_EQ(kivra("--seed 1 --clock 2026-12-25T12:00:00 --room camp --data-dir data --script play.txt"), 0)
+      << read("stderr.txt");
+  const double heading = std::atan2(-(911.0 - 1000.0), 338.0 - 384.0);
+  json last;
+  for (int frame = 10; frame <= 340; frame += 10) {
+    last = json::parse(read("at-" + std::to_string(frame) + ".json"), nullptr, false);
+    ASSERT_TRUE(last.contains("realcamp")) << frame;
+    const point walker = walker_at(last), stables = building_at(last, "realcamp_stables");
+    const double ahead = (stables.x - walker.x) * std::cos(heading) - (stables.y - walker.y) * std::sin(heading);
+    EXPECT_GT(ahead, 0) << "the stables fell behind the figure by frame " << frame;
+  }
+  EXPECT_EQ(last["realcamp_player"]["currentspd"], 0) << "stopped at the wall";
+  EXPECT_EQ(last["realcamp_player"]["movable"], 0);
+  EXPECT_TRUE(last["realcamp"]["realcamp_stables"]["in_reach"].get<bool>());
+}
 
 }  // namespace

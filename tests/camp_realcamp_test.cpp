@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "camp/walk/realcamp_buildings.h"
 #include "camp/walk/realcamp_floor.h"
+#include "camp/walk/realcamp_outline.h"
 #include "camp/walk/realcamp_overlay.h"
+#include "camp/walk/realcamp_plate.h"
 #include "camp/walk/realcamp_player.h"
 #include "camp/walk/realcamp_world.h"
 #include "camp_support.h"
 #include "effects/world_links.h"
+#include "text_contrast.h"
 
 namespace {
 
@@ -84,6 +88,58 @@ class CampWalk : public camp_room {
     input.touch_press(0, x, y);
     frame();
     release();
+  }
+
+  // The running building the walker stands in, or "".
+  std::string building_over_walker() {
+    std::string inside;
+    const platform::Box here = walker().bbox();
+    runtime.for_each<realcamp_building>([&](realcamp_building& building) {
+      if (building.active() && building.overlaps(here)) inside = building.kind_name();
+    });
+    return inside;
+  }
+  bool inside_the_fence() {
+    const platform::Box area = the<realcamp_floor>().fenced_area(), here = walker().bbox();
+    return here.left > area.left && here.right < area.right && here.top > area.top && here.bottom < area.bottom;
+  }
+  // A finger down below the walker and dragged 100 px in `toward`.
+  void start_walking(double toward) {
+    input.touch_press(0, 384, 1000);
+    frame();
+    input.touch_move(0, 384 + platform::lengthdir_x(100, toward), 1000 + platform::lengthdir_y(100, toward));
+  }
+  // Frames in which `kept` must hold every frame.
+  template <class Kept>
+  void frames_keeping(int count, Kept kept) {
+    for (int i = 0; i < count; ++i) {
+      frame();
+      ASSERT_TRUE(kept()) << "frame " << i;
+    }
+  }
+  // A walk toward `toward` that meets something `ahead` says is there. With
+  // `lift`, the finger lets go once it is within the 38 px a walker coasts
+  // from full speed, then comes down again to walk on toward it; either way
+  // the walk ends pressing on into it.
+  template <class Ahead, class Kept>
+  void walk_into(double toward, bool lift, Ahead ahead, Kept kept) {
+    start_walking(toward);
+    if (lift) {
+      for (int guard = 0; guard < 300 && !ahead(walker().outline_moved(30, toward)); ++guard) {
+        frame();
+        ASSERT_TRUE(kept());
+      }
+      ASSERT_EQ(walker().currentspd, 4) << "at full speed when the finger lifts";
+      release();
+      frames_keeping(30, kept);
+      EXPECT_EQ(walker().currentspd, 0);
+      start_walking(toward);
+    }
+    frames_keeping(150, kept);
+    EXPECT_EQ(walker().movable, 0);
+    EXPECT_EQ(walker().currentspd, 0);
+    release();
+    frames(25);
   }
 
   int plays_of_any(const std::vector<std::string>& roles) const {
@@ -203,7 +259,7 @@ TEST_F(CampWalk, ABuildingAheadStopsTheWalkerAtOnceAndItWalksOffSideways) {
   drag(0, -100, 120);  // up, into the store
   EXPECT_EQ(walker().currentspd, 0);
   EXPECT_EQ(walker().movable, 0);
-  EXPECT_FALSE(platform::boxes_overlap(walker().bbox(), store.bbox())) << "stopped short, never inside";
+  EXPECT_FALSE(store.overlaps(walker().bbox())) << "stopped short, never inside";
   const double stopped_y = store.y;
   frames(10);
   EXPECT_EQ(store.y, stopped_y) << "no creeping in";
@@ -232,14 +288,19 @@ TEST_F(CampWalk, EveryBuildingCanBeReachedFromEverySide) {
     for (int side = 0; side < 8; ++side) {
       SCOPED_TRACE(std::string(building->kind_name()) + " from " + std::to_string(side * 45));
       clear_the_area();
-      // The extra feed station keeps to the feed station: move that one instead.
-      realcamp_building& moved =
-          building == &the<realcamp_dogfeeder_extra>() ? static_cast<realcamp_building&>(the<realcamp_dogfeeder>())
-                                                       : *building;
-      const double toward = side * 45.0;
-      const double shift_x = building == &moved ? 0 : -realcamp_dogfeeder_extra::offset_x;
-      const double shift_y = building == &moved ? 0 : -realcamp_dogfeeder_extra::offset_y;
-      place(moved, platform::lengthdir_x(300, toward) + shift_x, platform::lengthdir_y(300, toward) + shift_y);
+      // The extra feed station keeps to the feed station: move that one
+      // instead, and start near enough that the feed station lies behind the
+      // walker, not on its way. Open only while it is the one walked to, so
+      // it never lands on the walker when the feed station is moved about.
+      const bool extra = building == &the<realcamp_dogfeeder_extra>();
+      global.food_player = extra ? 20 : 40;
+      frame();
+      ASSERT_EQ(the<realcamp_dogfeeder_extra>().active(), extra);
+      realcamp_building& moved = extra ? static_cast<realcamp_building&>(the<realcamp_dogfeeder>()) : *building;
+      const double toward = side * 45.0, away = extra ? 160 : 300;
+      const double shift_x = extra ? -realcamp_dogfeeder_extra::offset_x : 0;
+      const double shift_y = extra ? -realcamp_dogfeeder_extra::offset_y : 0;
+      place(moved, platform::lengthdir_x(away, toward) + shift_x, platform::lengthdir_y(away, toward) + shift_y);
       drag(platform::lengthdir_x(100, toward), platform::lengthdir_y(100, toward), 140);
       EXPECT_EQ(walker().movable, 0) << "walked into it";
       EXPECT_TRUE(building->in_reach) << "stopped " << building->distance_to_walker() << " px away";
@@ -257,7 +318,7 @@ TEST_F(CampWalk, APromptShowsOnlyWhileTheBuildingIsNearerThan128Px) {
   frame();
   EXPECT_TRUE(workshop.in_reach);
   EXPECT_EQ(overlay().shown_prompt, "Workshop");
-  EXPECT_EQ(overlay().shown_prompt_sub, "Tap anywhere to manage sleds");
+  EXPECT_EQ(overlay().shown_prompt_sub, "Tap anywhere to manage sleds\n(opens the Sled Yard)");
   EXPECT_EQ(global.hud_draw_prompt, "") << "cleared once drawn";
   EXPECT_TRUE(has_control("Workshop")) << "the whole screen, noted by the prompt";
   place(workshop, 128, 0);
@@ -287,7 +348,8 @@ TEST_F(CampWalk, EachBuildingPromptsAndOpensItsScreen) {
       {"realcamp_stables", 0, 40, false, "Dog Yard", "Tap anywhere to manage dogs", "dogyard", {}},
       {"realcamp_deliverystation", 0, 40, false, "Delivery Station", "Tap anywhere to start a delivery", "deliv",
        doors},
-      {"realcamp_workshop", 0, 40, false, "Workshop", "Tap anywhere to manage sleds", "sledshop", doors},
+      {"realcamp_workshop", 0, 40, false, "Workshop", "Tap anywhere to manage sleds\n(opens the Sled Yard)",
+       "sledshop", doors},
       {"realcamp_store", 0, 40, false, "$tore", "Tap anywhere to visit the $tore", "dogshop", doors},
       {"realcamp_dogfeeder", 0, 20, true, "Feed Station ", "Tap anywhere to feed dogs\n(Food 20/ 65)", "main",
        feeding},
@@ -527,7 +589,7 @@ TEST_F(CampWalk, ArrowKeysWalkInEightDirectionsLikeADragAndEnterOrSpaceUses) {
   input.key_event(Key::up, true);
   frames(80);
   EXPECT_EQ(walker().movable, 0);
-  EXPECT_FALSE(platform::boxes_overlap(walker().bbox(), store.bbox()));
+  EXPECT_FALSE(store.overlaps(walker().bbox()));
   EXPECT_LT(store.distance_to_walker(), 128);
   input.key_event(Key::up, false);
   frame();
@@ -573,6 +635,292 @@ TEST_F(CampWalk, BackRestartsTheGame) {
   open_camp(tuesday);
   back_key();
   EXPECT_EQ(restarts, 1);
+}
+
+// Toward the stables (walls and the fenced run before them, turned) from
+// eight sides: with the finger kept down the walker stops short; lifted just
+// before them, it coasts and still stops short, and walking on again does
+// not take it in.
+TEST_F(CampWalk, AWallStopsTheWalkerFromEightSidesWithTheFingerHeldOrLifted) {
+  open_camp(tuesday);
+  runtime.set_drawing(false);
+  realcamp_stables& stables = the<realcamp_stables>();
+  for (const bool lift : {false, true})
+    for (int side = 0; side < 8; ++side) {
+      const double toward = side * 45.0;
+      SCOPED_TRACE(std::string(lift ? "lifted" : "held") + ", walking toward " + std::to_string(side * 45));
+      clear_the_area();
+      place(stables, platform::lengthdir_x(330, toward), platform::lengthdir_y(330, toward));
+      walk_into(
+          toward, lift, [&](const platform::Box& box) { return stables.overlaps(box); },
+          [&] { return building_over_walker().empty(); });
+      EXPECT_LT(stables.distance_to_walker(), 200) << "still before it, not walked through";
+      if (HasFatalFailure()) return;
+    }
+}
+
+// The extra feed station opening where the walker stands lets it walk out
+// every way; once out, it blocks like any other building.
+TEST_F(CampWalk, AFeedStationThatOpensOverTheWalkerLetsItOutAndThenBlocksIt) {
+  global.food_player = 40;
+  global.nextfeed_player = seconds_of(tuesday) + 3600;
+  open_camp(tuesday);
+  runtime.set_drawing(false);
+  realcamp_dogfeeder_extra& extra = the<realcamp_dogfeeder_extra>();
+  for (int side = 0; side < 8; ++side) {
+    const double toward = side * 45.0;
+    SCOPED_TRACE("out toward " + std::to_string(side * 45));
+    global.food_player = 40;
+    frame();
+    ASSERT_FALSE(extra.active());
+    clear_the_area();
+    place(the<realcamp_dogfeeder>(), -realcamp_dogfeeder_extra::offset_x - 6, -realcamp_dogfeeder_extra::offset_y + 4);
+    global.food_player = 20;
+    frame();
+    ASSERT_TRUE(extra.active());
+    EXPECT_EQ(building_over_walker(), "realcamp_dogfeeder_extra") << "opened over the walker";
+
+    start_walking(toward);
+    frames(60);
+    EXPECT_EQ(building_over_walker(), "") << "walked out";
+    EXPECT_FALSE(extra.lets_walker_out);
+    release();
+    frames(25);
+    walk_into(
+        toward + 180, false, [&](const platform::Box& box) { return extra.overlaps(box); },
+        [&] { return building_over_walker().empty(); });
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The camp's ground ends in a fence: from every side, held or coasting,
+// the walker stays inside it.
+TEST_F(CampWalk, TheFenceKeepsTheWalkerOnTheGroundFromEverySideHeldOrLifted) {
+  open_camp(tuesday);
+  runtime.set_drawing(false);
+  clear_the_area();
+  realcamp_floor& floor = the<realcamp_floor>();
+  const platform::Box start = floor.fenced_area();
+  const double ground = start.width() + 2 * realcamp_floor::fence_inset;
+  EXPECT_TRUE(inside_the_fence()) << "the walker starts on the ground";
+  for (const bool lift : {false, true})
+    for (int side = 0; side < 8; ++side) {
+      const double toward = side * 45.0;
+      SCOPED_TRACE(std::string(lift ? "lifted" : "held") + ", walking toward " + std::to_string(side * 45));
+      // The fence 150 px off the walker's outline that way (and both ways
+      // at a corner); the ground centred on the walker across.
+      const double across = platform::lengthdir_x(1, toward), down = platform::lengthdir_y(1, toward);
+      const double near = 14 + 150 + realcamp_floor::fence_inset;
+      floor.x = across > 0.1 ? walker().x + near - ground : across < -0.1 ? walker().x - near : walker().x - ground / 2;
+      floor.y = down > 0.1 ? walker().y + near - ground : down < -0.1 ? walker().y - near : walker().y - ground / 2;
+      ASSERT_TRUE(inside_the_fence());
+      walk_into(
+          toward, lift,
+          [&](const platform::Box& box) {
+            const platform::Box area = floor.fenced_area();
+            return box.left <= area.left || box.right >= area.right || box.top <= area.top ||
+                   box.bottom >= area.bottom;
+          },
+          [&] { return inside_the_fence(); });
+      if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(CampWalk, WithNoBuildingInViewAnArrowPointsToTheNearest) {
+  open_camp(tuesday);
+  frame();
+  EXPECT_FALSE(overlay().way_back) << "the camp in view";
+  clear_the_area();
+  place(the<realcamp_store>(), -900, -900);
+  place(the<realcamp_workshop>(), 1400, 1400);
+  frame();
+  ASSERT_TRUE(overlay().way_back);
+  EXPECT_NEAR(*overlay().way_back, 135, 1e-6) << "up and to the left, to the store";
+  // Drawn that way round the walker, in yellow.
+  const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+  const double at = realcamp_overlay::arrow_radius + 14;
+  const int px = static_cast<int>(walker().x + platform::lengthdir_x(at, 135));
+  const int py = static_cast<int>(walker().y + platform::lengthdir_y(at, 135));
+  EXPECT_EQ(pixels[static_cast<std::size_t>(py) * platform::view_width + px] & 0xFFFFFF, 0xF2C230u);
+  place(the<realcamp_store>(), 0, -400);
+  frame();
+  EXPECT_FALSE(overlay().way_back);
+}
+
+struct depth_case {
+  const char* name;
+  int corner;      // which corner of which outline: 0 the house's leftmost, 1 its topmost, 2 the run's lowest
+  double dx, dy;   // where that corner stands from the walker, px
+  bool in_front;   // the walker drawn in front of the stables
+};
+
+// What is drawn in front is decided where things meet the ground: the
+// walker's feet against the stables' near edge where the walker stands.
+TEST_F(CampWalk, TheWalkerIsDrawnInFrontOfWhatMeetsTheGroundBehindItsFeet) {
+  open_camp(tuesday);
+  clear_the_area();
+  realcamp_stables& stables = the<realcamp_stables>();
+  stables.dir = stables.image_angle = 310;  // the long side runs down to the right
+  place(stables, 0, 0);
+  const platform::Point origin{stables.x, stables.y};
+  const std::vector<realcamp_outline> parts = stables.outlines();
+  ASSERT_EQ(parts.size(), 2u) << "walls and run";
+  const auto corner_of = [&](int which) {
+    const realcamp_outline& part = parts[which == 2 ? 1 : 0];
+    platform::Point best = part.corners[0];
+    for (const platform::Point& c : part.corners) {
+      if (which == 0 && c.x < best.x) best = c;
+      if (which == 1 && c.y < best.y) best = c;
+      if (which == 2 && c.y > best.y) best = c;
+    }
+    return platform::Point{best.x - origin.x, best.y - origin.y};
+  };
+  const double half = 14;  // the walker's outline, each way
+  const depth_case cases[] = {
+      {"just below the run", 2, 0, -half - 4, true},
+      {"just above the roof", 1, 0, half + 4, false},
+      {"beside the far corner, feet lower than it", 0, half + 4, 2, true},
+      {"beside the far corner, feet higher than it", 0, half + 4, half + 6, false},
+  };
+  for (const depth_case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const platform::Point corner = corner_of(test.corner);
+    place(stables, test.dx - corner.x, test.dy - corner.y);
+    frame();
+    ASSERT_EQ(building_over_walker(), "");
+    EXPECT_EQ(walker().depth < stables.depth, test.in_front)
+        << "walker " << walker().depth << ", stables " << stables.depth << " at y " << stables.y - walker().y;
+  }
+}
+
+// The walker's own lines stand at the top right, clear of every building
+// of the first view, and read at 4.5 : 1 or better whatever lies behind.
+TEST_F(CampWalk, TheStatusLinesStandClearOfTheFirstViewAndReadOverAnyBuilding) {
+  global.money_player = 1234567;
+  open_camp(tuesday);
+  frame();
+  const platform::Box status = realcamp_status_box();
+  EXPECT_GE(status.top, 16);
+  EXPECT_LE(status.right, platform::view_width - 16);
+  // Nothing the buildings draw lies under the lines: without the overlay,
+  // the first view and the bare ground look the same there.
+  const auto under_the_lines = [&] {
+    const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+    std::vector<std::uint32_t> under;
+    for (int y = static_cast<int>(status.top); y < static_cast<int>(status.bottom); ++y)
+      for (int x = static_cast<int>(status.left); x < static_cast<int>(status.right); ++x)
+        under.push_back(pixels[static_cast<std::size_t>(y) * platform::view_width + static_cast<std::size_t>(x)]);
+    return under;
+  };
+  runtime.deactivate(overlay());
+  frame();
+  const std::vector<std::uint32_t> first_view = under_the_lines();
+  const double stables_x = the<realcamp_stables>().x, feeder_x = the<realcamp_dogfeeder>().x;
+  clear_the_area();
+  frame();
+  EXPECT_TRUE(first_view == under_the_lines());
+  runtime.for_each<realcamp_building>([](realcamp_building& building) { building.x -= 5000; });
+  ASSERT_EQ(the<realcamp_stables>().x, stables_x);
+  ASSERT_EQ(the<realcamp_dogfeeder>().x, feeder_x);
+  runtime.activate(overlay());
+  frame();
+
+  const double line = realcamp_status_line_height();
+  const auto every_line_reads = [&](const std::string& over) {
+    const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+    for (int i = 0; i < 3; ++i) {
+      const double top = status.top + realcamp_plate_padding + i * line;
+      const platform::Box region{status.left + 12, top + 6, status.right - 12, top + line - 6};
+      EXPECT_GE(test_support::text_contrast(pixels, region), 4.5) << "line " << i << " over " << over;
+      EXPECT_GE(test_support::worst_text_contrast(pixels, region), 4.5) << "line " << i << " over " << over;
+    }
+  };
+  every_line_reads("the snow");
+  const platform::Point middle{(status.left + status.right) / 2, (status.top + status.bottom) / 2};
+  for (const char* kind : {"realcamp_store", "realcamp_workshop", "realcamp_stables", "realcamp_deliverystation"}) {
+    clear_the_area();
+    runtime.for_each<realcamp_building>([&](realcamp_building& building) {
+      if (std::string(building.kind_name()) == kind) place(building, middle.x - walker().x, middle.y - walker().y + 40);
+    });
+    frame();
+    every_line_reads(kind);
+  }
+
+  // The prompt too, over a building behind it.
+  clear_the_area();
+  place(the<realcamp_workshop>(), 100, 0);
+  place(the<realcamp_store>(), 0, realcamp_overlay::prompt_drop + 20);
+  frame();
+  ASSERT_EQ(overlay().shown_prompt, "Workshop");
+  const std::vector<std::uint32_t> pixels = gfx_->read_pixels();
+  const double title_top = walker().y + realcamp_overlay::prompt_drop;
+  // Wider than the word, so the plate is the region's commonest colour.
+  const platform::Box title{walker().x - 150, title_top + 2, walker().x + 150, title_top + line - 4};
+  EXPECT_GE(test_support::worst_text_contrast(pixels, title), 4.5) << "the prompt's title";
+}
+
+struct label_case {
+  const char* kind;
+  const char* label;
+};
+
+// Each building carries its name on the ground before it, readable and
+// inside the view; the workshop's says which screen it opens.
+TEST_F(CampWalk, EveryBuildingIsNamedWhereItStands) {
+  global.food_player = 20;
+  global.nextfeed_player = seconds_of(saturday) + 3600;
+  open_camp(saturday);
+  const label_case cases[] = {
+      {"realcamp_stables", "Dog Yard"},
+      {"realcamp_deliverystation", "Delivery Station"},
+      {"realcamp_workshop", "Workshop (Sled Yard)"},
+      {"realcamp_store", "$tore"},
+      {"realcamp_dogfeeder", "Feed Station"},
+      {"realcamp_dogfeeder_extra", "Extra Feed Station"},
+      {"realcamp_racestart", "Weekly Race Starting Line"},
+  };
+  for (const label_case& test : cases) {
+    SCOPED_TRACE(test.kind);
+    clear_the_area();
+    realcamp_building* building = nullptr;
+    runtime.for_each<realcamp_building>([&](realcamp_building& b) {
+      if (std::string(b.kind_name()) == test.kind) building = &b;
+    });
+    ASSERT_NE(building, nullptr);
+    ASSERT_TRUE(building->active());
+    if (std::string(test.kind) == "realcamp_dogfeeder_extra")
+      place(the<realcamp_dogfeeder>(), -300 - realcamp_dogfeeder_extra::offset_x, -300 - realcamp_dogfeeder_extra::offset_y);
+    else
+      place(*building, -300, -300);
+    frame();
+    EXPECT_EQ(building->label(), test.label);
+    const platform::Box name = building->label_box();
+    EXPECT_GE(name.left, 0);
+    EXPECT_LE(name.right, platform::view_width);
+    EXPECT_GT(name.top, building->y) << "below it";
+    EXPECT_LT(name.top, building->y + 200) << "near it";
+    const platform::Box inside{name.left + 4, name.top + 4, name.right - 4, name.bottom - 4};
+    EXPECT_GE(test_support::text_contrast(gfx_->read_pixels(), inside), 4.5);
+    EXPECT_GE(test_support::worst_text_contrast(gfx_->read_pixels(), inside), 4.5);
+  }
+  // At the edge of the view a name slides in rather than being cut.
+  clear_the_area();
+  place(the<realcamp_store>(), platform::view_width - 20 - walker().x, -300);
+  frame();
+  EXPECT_LE(the<realcamp_store>().label_box().right, platform::view_width);
+}
+
+TEST_F(CampWalk, TheHelpNamesTheArrowKeysAndEnterOnADesktopAndTouchOnAPhone) {
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    input.set_android(phone);
+    const std::string help = realcamp_help_text();
+    EXPECT_EQ(help.find("arrow keys") != std::string::npos, !phone);
+    EXPECT_EQ(help.find("Enter or Space") != std::string::npos, !phone);
+    EXPECT_EQ(help.find("Touch anywhere and drag") != std::string::npos, phone);
+    EXPECT_NE(help.find("Each building has its own functions."), std::string::npos);
+    EXPECT_NE(help.find("Welcome to KIVRA!"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -34,9 +34,17 @@ void crate(canvas& art, int k, double x, double y, double half, int bottom, int 
     art.rect(x - half, y - half, x + half, y + half, 0.3, style::layer_shade(colour, k - bottom, layers));
 }
 
+// The stables' run: the fence's posts stand on this box's edges (all but
+// the edge along the wall), out in front of the door. It is solid up to the
+// posts' middle, so a walker pressed against it stands within reach of the
+// stables even at the run's far corners.
+constexpr double stables_front = c + 17;
+constexpr platform::Box stables_run{stables_front + 0.5, c - 17, stables_front + 11, c + 17};
+constexpr double post_radius = 0.8;
+
 // The stables: a row of doghouses out front and a post-and-rail run round them.
 void stables_props(canvas& art, int k) {
-  const double front = c + 17;
+  const double front = stables_front;
   for (double y : {c - 11.0, c, c + 11.0}) {
     // Each doghouse: walls, then a peaked snowy roof, door to the front.
     if (k < 4) {
@@ -48,13 +56,14 @@ void stables_props(canvas& art, int k) {
     }
   }
   // The run's fence: posts, and a rail along their tops.
-  const double x0 = front + 0.5, x1 = front + 11, y0 = c - 17, y1 = c + 17;
+  const double x0 = stables_run.left, x1 = stables_run.right, y0 = stables_run.top, y1 = stables_run.bottom;
   if (k < 6)
-    for (double y = y0; y <= y1 + 0.1; y += 5.6) art.circle(x1, y, 0.8, style::layer_shade(style::wood_dark(), k, 6));
+    for (double y = y0; y <= y1 + 0.1; y += 5.6)
+      art.circle(x1, y, post_radius, style::layer_shade(style::wood_dark(), k, 6));
   if (k < 6)
     for (double x = x0 + 2.5; x <= x1 + 0.1; x += 4.2) {
-      art.circle(x, y0, 0.8, style::layer_shade(style::wood_dark(), k, 6));
-      art.circle(x, y1, 0.8, style::layer_shade(style::wood_dark(), k, 6));
+      art.circle(x, y0, post_radius, style::layer_shade(style::wood_dark(), k, 6));
+      art.circle(x, y1, post_radius, style::layer_shade(style::wood_dark(), k, 6));
     }
   if (k == 5) {
     const paint rail = style::wood_light();
@@ -206,6 +215,14 @@ void paint_camp_buildings(const picture_sink& sink) {
           paint_building_layer(art, k, *static_cast<const building_look*>(look));
         },
         &b, footprint(b.half_length, b.half_depth));
+  }
+
+  // The stables' run is solid too, so the walker cannot step in among the
+  // doghouses: a shape that draws nothing, laid over the stables' model
+  // (same size and origin), drawn and turned with it.
+  {
+    canvas art(building_size, building_size);
+    emit(sink, "stables_run_mask", art, c, c, stables_run);
   }
 
   // Feed stations: a wooden bin with a bowl on its lid; the extra one is a

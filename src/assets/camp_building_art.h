@@ -4,8 +4,10 @@
 // door and with its walls' footprint as the solid outline: model_stables,
 // model_delivery_station, model_workshop, model_store, model_feeder,
 // model_feeder_extra and model_race_start (the posts only: the game draws
-// the race's picture in its place). And the camp's flat ground tile
-// (ground, 128 x 128, seamless).
+// the race's picture in its place), with stables_run_mask, which draws
+// nothing: the stables' fenced run, laid over model_stables, as a second
+// solid outline. And the camp's flat ground tile (ground, 128 x 128,
+// seamless).
 #include "assets/picture.h"
 
 namespace assets {

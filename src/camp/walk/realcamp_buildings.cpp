@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "assets/fonts.h"
 #include "assets/registry.h"
 #include "camp/camp_controls.h"
 #include "camp/draw_camp.h"
+#include "camp/walk/realcamp_plate.h"
 #include "camp/walk/realcamp_player.h"
 #include "core/controls.h"
 #include "core/draw_model.h"
 #include "core/game_state.h"
 #include "core/hud_prompt.h"
+#include "platform/draw/gfx.h"
 #include "platform/loop/rng.h"
 #include "platform/loop/runtime.h"
 #include "platform/services.h"
@@ -19,9 +24,17 @@ namespace {
 constexpr realcamp_sign delivery_sign{"realcamp_deliverystation",       245, 270, "model_delivery_station",
                                       "Delivery Station",               "Tap anywhere to start a delivery",
                                       "deliv",                          true};
-constexpr realcamp_sign workshop_sign{"realcamp_workshop",        260, 280, "model_workshop",
-                                      "Workshop",                 "Tap anywhere to manage sleds",
-                                      "sledshop",                 true};
+// The workshop opens the screen every menu calls the Sled Yard; its prompt
+// and its name on the ground say so.
+constexpr realcamp_sign workshop_sign{"realcamp_workshop",
+                                      260,
+                                      280,
+                                      "model_workshop",
+                                      "Workshop",
+                                      "Tap anywhere to manage sleds\n(opens the Sled Yard)",
+                                      "sledshop",
+                                      true,
+                                      "Workshop (Sled Yard)"};
 constexpr realcamp_sign store_sign{"realcamp_store", 250, 260, "model_store", "$tore", "Tap anywhere to visit the $tore",
                                    "dogshop",        true};
 
@@ -35,12 +48,93 @@ void play_door_sound() {
 
 void realcamp_building::create() {
   sprite_index = mask_index = assets::sprite(sign_.model_role);
+  if (*sign_.run_role) run_mask_ = assets::sprite(sign_.run_role);
   image_xscale = image_yscale = scale;
   dir = static_cast<double>(platform::rng().random_int(sign_.facing_min, sign_.facing_max));
   // The outline turns with the building.
   image_angle = dir;
   // Sorted from the first frame it is drawn in, before its first step.
-  sort_by_y();
+  sort_by_front_edge();
+}
+
+std::vector<realcamp_outline> realcamp_building::outlines() const {
+  std::vector<realcamp_outline> made;
+  const platform::Point at = standing_at();
+  for (const platform::Sprite* mask : {mask_index ? mask_index : sprite_index, run_mask_})
+    if (mask) made.push_back(realcamp_outline::of(*mask, at.x, at.y, scale, image_angle));
+  return made;
+}
+
+bool realcamp_building::overlaps(const platform::Box& box) const {
+  for (const realcamp_outline& outline : outlines())
+    if (outline.overlaps(box)) return true;
+  return false;
+}
+
+bool realcamp_building::ran_last_frame() const { return moved_in_frame_ == runtime().frame_number(); }
+
+double realcamp_building::front_edge_at(double at_x) const {
+  const std::vector<realcamp_outline> parts = outlines();
+  if (parts.empty()) return y;
+  // Beside the building, its nearest end counts: the parts (walls, run)
+  // at the point of it nearest the walker across.
+  double left = parts[0].extent().left, right = parts[0].extent().right;
+  for (const realcamp_outline& outline : parts) {
+    left = std::min(left, outline.extent().left);
+    right = std::max(right, outline.extent().right);
+  }
+  const double across = std::clamp(at_x, left, right);
+  double front = -1e300, gap = 1e300;
+  for (const realcamp_outline& outline : parts) {
+    const platform::Box extent = outline.extent();
+    const double off = std::max({extent.left - across, across - extent.right, 0.0});
+    if (off < gap) front = -1e300;
+    if (off <= gap) {
+      gap = off;
+      front = std::max(front, outline.front_edge_at(across));
+    }
+  }
+  return front;
+}
+
+std::string realcamp_building::label() const { return *sign_.label ? sign_.label : sign_.title; }
+
+double realcamp_building::lowest_drawn_y() const {
+  if (!sprite_index) return y;
+  return realcamp_outline::frame_of(*sprite_index, x, y, scale, image_angle).extent().bottom;
+}
+
+platform::Box realcamp_building::label_box() const {
+  platform::Gfx* gfx = platform::services().gfx;
+  const double lowest = lowest_drawn_y();
+  const std::string name = label();
+  if (!gfx) return {x, lowest + label_gap, x, lowest + label_gap};
+  gfx->set_font(assets::font(assets::font_role::small));
+  gfx->set_halign(platform::HAlign::left);
+  gfx->set_valign(platform::VAlign::top);
+  const platform::Box text = realcamp_text_box(*gfx, 0, 0, name);
+  const double width = text.width() + 2 * realcamp_plate_padding, height = text.height() + 2 * realcamp_plate_padding;
+  // Centred under the building, but kept inside the view rather than cut
+  // by its edge.
+  const double view_left = label_edge, view_right = platform::view_width - label_edge;
+  const double left = std::clamp(x - width / 2, view_left, std::max(view_left, view_right - width));
+  const double top = lowest + label_gap;
+  return {left, top, left + width, top + height};
+}
+
+void realcamp_building::draw_label() const {
+  platform::Gfx* gfx = platform::services().gfx;
+  const std::string name = label();
+  if (!gfx || name.empty()) return;
+  // Named only while it stands in the view, not while a corner peeks in.
+  if (x < 0 || x > platform::view_width) return;
+  const platform::Box plate = label_box();
+  if (!platform::boxes_overlap(plate, platform::Box{0, 0, platform::view_width, platform::view_height})) return;
+  gfx->set_font(assets::font(assets::font_role::small));
+  gfx->set_halign(platform::HAlign::left);
+  gfx->set_valign(platform::VAlign::top);
+  gfx->set_alpha(1);
+  draw_realcamp_plated_text(*gfx, plate.left + realcamp_plate_padding, plate.top + realcamp_plate_padding, name);
 }
 
 void realcamp_building::move_with_world() {
@@ -109,17 +203,22 @@ void realcamp_building::step() {
     prompt_text.clear();
   }
 
-  sort_by_y();
+  sort_by_front_edge();
 }
 
-void realcamp_building::sort_by_y() {
+void realcamp_building::sort_by_front_edge() {
+  const realcamp_player* walker = realcamp_walker();
+  const double front = front_edge_at(walker ? walker->x : x);
   if (depth_always_from_y())
-    depth = static_cast<int>(-y);
+    depth = static_cast<int>(-front);
   else
-    depth = y > 0 ? static_cast<int>(-y) : 0;
+    depth = front > 0 ? static_cast<int>(-front) : 0;
 }
 
-void realcamp_building::draw() { draw_model(x, y, sprite_index, scale, dir); }
+void realcamp_building::draw() {
+  draw_model(x, y, sprite_index, scale, dir);
+  draw_label();
+}
 
 void realcamp_building::dump_state(nlohmann::json& out) const {
   out["realcamp"][sign_.kind] = {
@@ -132,17 +231,24 @@ void realcamp_building::dump_state(nlohmann::json& out) const {
       {"in_reach", in_reach},
       {"prompt", prompt_title},
       {"prompt_sub", prompt_text},
+      {"label", label()},
+      {"lets_walker_out", lets_walker_out},
   };
 }
 
-bool realcamp_solid_ahead(const platform::Box& moved, const platform::Box& here) {
+bool realcamp_solid_ahead(const platform::Box& here, std::span<const platform::Box> moves) {
   platform::Runtime* runtime = platform::services().runtime;
   if (!runtime) return false;
   bool blocked = false;
-  runtime->for_each<realcamp_building>([&](const realcamp_building& building) {
-    if (blocked || !building.active() || !building.solid) return;
-    const platform::Box outline = building.bbox();
-    if (platform::boxes_overlap(moved, outline) && !platform::boxes_overlap(here, outline)) blocked = true;
+  runtime->for_each<realcamp_building>([&](realcamp_building& building) {
+    if (!building.active() || !building.solid) return;
+    if (!building.overlaps(here))
+      building.lets_walker_out = false;
+    else if (!building.ran_last_frame())
+      building.lets_walker_out = true;
+    if (blocked || building.lets_walker_out) return;
+    for (const platform::Box& move : moves)
+      if (building.overlaps(move)) blocked = true;
   });
   return blocked;
 }

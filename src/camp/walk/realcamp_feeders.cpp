@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr realcamp_sign feeder_sign{"realcamp_dogfeeder", 0, 360, "model_feeder", "", "", "", false};
+constexpr realcamp_sign feeder_sign{"realcamp_dogfeeder", 0, 360, "model_feeder", "", "", "", false, "Feed Station"};
 constexpr realcamp_sign feeder_extra_sign{"realcamp_dogfeeder_extra",
                                           260,
                                           280,
@@ -69,6 +69,12 @@ void realcamp_dogfeeder_extra::create() {
     y = feeder->y + offset_y;
   }
   realcamp_building::create();
+}
+
+platform::Point realcamp_dogfeeder_extra::standing_at() const {
+  const realcamp_dogfeeder* feeder = runtime().find_first<realcamp_dogfeeder>();
+  if (!feeder) return {x, y};
+  return {feeder->x + offset_x, feeder->y + offset_y};
 }
 
 void realcamp_dogfeeder_extra::move_with_world() {

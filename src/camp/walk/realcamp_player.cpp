@@ -8,6 +8,7 @@
 
 #include "assets/registry.h"
 #include "camp/walk/realcamp_buildings.h"
+#include "camp/walk/realcamp_floor.h"
 #include "core/controls.h"
 #include "core/draw_model.h"
 #include "core/game_state.h"
@@ -50,7 +51,7 @@ void realcamp_player::create() {
   thumbstick_startx = thumbstick_currentx = x;
   thumbstick_starty = thumbstick_currenty = y;
   // Lower on the screen is in front.
-  depth = static_cast<int>(-y);
+  sort_by_feet();
 }
 
 platform::Box realcamp_player::outline_moved(double distance, double direction) const {
@@ -79,8 +80,12 @@ void realcamp_player::step() {
   if (const platform::Input* input = game_input(); input && input->key_pressed(platform::Key::backspace))
     runtime().game_restart();
   // 8.
-  depth = static_cast<int>(-y);
+  sort_by_feet();
 }
+
+double realcamp_player::feet_y() const { return bbox().bottom; }
+
+void realcamp_player::sort_by_feet() { depth = static_cast<int>(-feet_y()); }
 
 void realcamp_player::animate() {
   if (anim_state != astate_walk) {
@@ -187,7 +192,12 @@ void realcamp_player::update_speed() {
 
 void realcamp_player::check_blocking() {
   const platform::Box here = bbox();
-  if (realcamp_solid_ahead(outline_moved(2 * targetspd, dir), here)) {
+  // Both the look-ahead and the step this frame really takes: a walker
+  // coasting to a stop (its target 0, so no look-ahead) still moves, and
+  // must stop short of a wall as one that walks on does.
+  const double step = currentspd > 0 ? currentspd + step_margin : 0;
+  const platform::Box moves[] = {outline_moved(2 * targetspd, dir), outline_moved(step, dir)};
+  if (realcamp_solid_ahead(here, moves) || realcamp_fence_ahead(here, moves)) {
     currentspd = 0;
     movable = 0;
   } else {

@@ -26,6 +26,9 @@ class realcamp_player final : public platform::Instance {
   // far behind it, so turning back needs only a short move.
   static constexpr double anchor_trail = 65.5;  // px
   static constexpr double scale = 2;
+  // A step is checked this much longer than it is, so the walker stops a
+  // hair short of a wall and never ends a frame touching one.
+  static constexpr double step_margin = 0.5;  // px
 
   void create() override;
   void step() override;
@@ -53,6 +56,9 @@ class realcamp_player final : public platform::Instance {
 
   // The figure's fixed standing outline, moved `distance` px in `direction`.
   platform::Box outline_moved(double distance, double direction) const;
+  // Where its feet meet the ground nearest the viewer: the bottom of its
+  // standing outline. It is drawn in front of what meets the ground higher up.
+  double feet_y() const;
 
  private:
   void animate();
@@ -61,6 +67,7 @@ class realcamp_player final : public platform::Instance {
   void update_speed();
   void check_blocking();
   void leave_help();
+  void sort_by_feet();
 
   const platform::Sprite* stand_model_ = nullptr;
   const platform::Sprite* walk_models_[walk_poses] = {};

@@ -18,8 +18,9 @@
 
 namespace {
 
-constexpr realcamp_sign stables_sign{"realcamp_stables", 300, 320, "model_stables", "Dog Yard",
-                                     "Tap anywhere to manage dogs", "dogyard", false};
+// The fenced run before the doghouses is as solid as the walls.
+constexpr realcamp_sign stables_sign{"realcamp_stables", 300,   320, "model_stables", "Dog Yard",
+                                     "Tap anywhere to manage dogs", "dogyard", false, "", "stables_run_mask"};
 constexpr int bark_sounds = 7;
 constexpr platform::Color dev_red = platform::Color::hex(0xFF0000);
 
