@@ -87,7 +87,10 @@ TEST_F(KeyFocus, EnterTapsTheFocusedControlButTheFirstKeyOnlyShowsTheRing) {
   key(Key::space);
   EXPECT_EQ(camp().menu_state, "deliv");
   frames(2);
-  EXPECT_EQ(focused(), order().front()) << "a new view starts at its top";
+  // "Generate New Deliveries: $200" reads first, but a new view starts at
+  // its first control that spends nothing: the first delivery.
+  ASSERT_EQ(order().front().rfind("Generate New Deliveries", 0), 0u) << order().front();
+  EXPECT_EQ(focused(), global.mission_array[0].mission_title);
 }
 
 TEST_F(KeyFocus, HeldEnterFillsAHoldLikeAFingerAndLettingGoEarlyStartsNothing) {

@@ -149,12 +149,18 @@ void key_focus::step() {
   const bool activate = input->key_pressed(Key::enter) || input->key_pressed(Key::space);
 
   if (current < 0) {
-    // A new view: the ring, if wanted, starts on its first control; a focus
-    // key shows it there.
-    if (focus_ring_wanted() || step_by != 0 || activate) {
-      set_focus_ring_wanted(true);
-      move_to(order, 0);
-    }
+    // A new view: the ring, if wanted, starts on its first control that
+    // costs nothing (a delivery, the repair kit line, Back), never on one
+    // that spends; a focus key shows it there.
+    // Where every control spends, the ring waits for a focus key.
+    const bool key = step_by != 0 || activate;
+    if (!focus_ring_wanted() && !key) return;
+    const auto safe = std::find_if(order.begin(), order.end(), [](const control_notes::note& entry) {
+      return entry.cost == control_cost::free;
+    });
+    if (safe == order.end() && !key) return;
+    set_focus_ring_wanted(true);
+    move_to(order, safe == order.end() ? 0 : static_cast<int>(safe - order.begin()));
     return;
   }
   // The ring stays on what is there: a control that went hands it on.
