@@ -16,9 +16,12 @@ bool ring_wanted = false;
 // How far from the edge a control scrolled into view comes to rest, px.
 constexpr double scroll_margin = 160;
 
-// The ring: a bright band between two dark ones, inside the control's box,
-// so it reads on the snow-white screens and the dark ones alike.
+// The ring: a bright band between two dark ones, so it reads on the
+// snow-white screens and the dark ones alike. It stands outside the control's
+// box with some air between, so it never covers the text it frames.
 constexpr double ring_dark_outer = 3, ring_bright = 5, ring_dark_inner = 2;
+constexpr double ring_width = ring_dark_outer + ring_bright + ring_dark_inner;
+constexpr double ring_air = 6;  // px between the control and the ring
 constexpr platform::Color ring_dark = platform::Color::hex(0x101418);
 constexpr platform::Color ring_light = platform::Color::hex(0xFFD21F);
 
@@ -189,10 +192,11 @@ void key_focus::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   const platform::Box* box = focused_box();
   if (!gfx || !box) return;
-  // Kept on the screen where a row reaches past its edges.
-  const platform::Box shown{std::max(box->left, 0.0), std::max(box->top, 0.0),
-                            std::min(box->right, static_cast<double>(room_width)),
-                            std::min(box->bottom, static_cast<double>(room_height))};
+  // Kept on the screen where a row reaches to its edges.
+  const double reach = ring_air + ring_width;
+  const platform::Box shown{std::max(box->left - reach, 0.0), std::max(box->top - reach, 0.0),
+                            std::min(box->right + reach, static_cast<double>(room_width)),
+                            std::min(box->bottom + reach, static_cast<double>(room_height))};
   const platform::Color colour = gfx->color();
   const double alpha = gfx->alpha();
   gfx->set_alpha(1);
