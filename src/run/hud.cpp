@@ -98,7 +98,7 @@ void draw_hud::draw() {
   // Progress up the right edge: full when the destination appears; it runs on past its end until arrival.
   const injector_mission* carrier = find_injector_mission();
   draw_bar(bar, room_width, room_height, 90, room_height, sled->mydist, carrier ? carrier->mission_distance : 0, 1,
-           0.8, bar_red, platform::c_black, 32, 2);
+           0.8, bar_red, platform::c_black, 2 * hud_progress_bar_reach - 2, 2);
 
   gfx->set_color(previous_colour);
   gfx->set_halign(previous_align);

@@ -7,6 +7,9 @@
 #include "platform/draw/geometry.h"
 #include "platform/loop/instance.h"
 
+// How far the progress bar up the right edge reaches into the trail, px.
+inline constexpr double hud_progress_bar_reach = 17;
+
 class draw_hud final : public platform::Instance {
  public:
   void create() override;
