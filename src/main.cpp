@@ -275,6 +275,8 @@ int run(const Options& options) {
       script.apply_pad(tick, *gamepads);
       gamepads->update(input);
     }
+    // F11, from the keyboard or a script, toggles the window's full screen.
+    if (window && input.key_pressed(Key::f11)) window->toggle_fullscreen();
     if (!runtime.has_focus()) {
       script_outputs();
       return false;

@@ -29,6 +29,9 @@ using nlohmann::json;
 // Controls are brought above this line, clear of the Back plate, before a
 // finger goes to them, px.
 constexpr double reach_line = 1180;
+// Where a control may stand at the end of a page, which scrolls no further:
+// above the Back plate in the bottom right corner.
+constexpr double end_reach_line = 1366 - 128;
 constexpr const char* arguments = "--seed 7 --clock 2026-12-22T10:00:00 --room camp";
 
 // The team Clyde (1), Rocky (5), Bear (13), Pip (19), Brutus (81), with
@@ -114,16 +117,21 @@ class DogYardVisit : public test_support::HeadlessRun {
     press(state, name, "hold", frames);
     return probe();
   }
-  // Drags the content up until the control stands above `reach_line`.
+  // Drags the content up until the control stands above `reach_line`, or
+  // until the page stops at its end with the control there clear of the Back
+  // plate.
   json reach(json state, const std::string& name) {
-    for (int drag = 0; drag < 8 && box(state, name)[3] > reach_line; ++drag) {
-      const long lift = std::lround(std::min(box(state, name)[3] - reach_line + 120, 800.0));
+    bool at_end = false;
+    for (int drag = 0; drag < 8 && !at_end && box(state, name)[3] > reach_line; ++drag) {
+      const double before = box(state, name)[3];
+      const long lift = std::lround(std::min(before - reach_line + 120, 800.0));
       script_ += std::to_string(next_ + 1) + " press 700 1000\n" + std::to_string(next_ + 2) + " move 700 " +
                  std::to_string(1000 - lift) + "\n" + std::to_string(next_ + 3) + " release\n";
       next_ += 6;
       state = probe();
+      at_end = box(state, name)[3] > before - lift + 1;
     }
-    EXPECT_LE(box(state, name)[3], reach_line) << name << " cannot be scrolled into reach";
+    EXPECT_LE(box(state, name)[3], at_end ? end_reach_line : reach_line) << name << " cannot be scrolled into reach";
     EXPECT_GE(box(state, name)[1], 0) << name;
     return state;
   }

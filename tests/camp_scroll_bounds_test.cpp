@@ -95,3 +95,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, CampScrollBounds,
                          });
 
 }  // namespace
+
+namespace {
+
+using MoreBelow = camp_support::camp_room;
+
+// A tap on "More below" shows the item the edge cut, whole, and never moves
+// the page past its end, however often it is tapped.
+TEST_F(MoreBelow, ATapShowsTheCutItemWholeAndNeverScrollsPastTheEnd) {
+  for (const int food : {10, 25}) {  // low enough that the refill offer shows
+    global.food_player = food;
+    global.nextfeed_player = 4102444800;  // feeding far off: the offer shows when food is low
+    open_camp(camp_support::tuesday);
+    camp().scroll.originy = 0;
+    frame();
+    ASSERT_TRUE(has_control("More below")) << food;
+    for (int tap_count = 0; tap_count < 5 && has_control("More below"); ++tap_count) {
+      const platform::Box cut = camp().home_more_below.cut_item;
+      const double before = camp().scroll.originy;
+      tap("More below");
+      const double moved = camp().scroll.originy - before;
+      EXPECT_LT(moved, 0) << "the page moved up";
+      EXPECT_GE(cut.top + moved, 0) << food << ": the cut item's head on the screen";
+      const double next_fade = has_control("More below") ? find_control("More below")->top : room_height;
+      EXPECT_LE(cut.bottom + moved, next_fade) << food << ": the cut item whole, above any fade";
+      EXPECT_GE(camp().scroll.scrollbar_boty + room_height, room_height - 0.5) << food << ": past the end";
+    }
+    EXPECT_FALSE(has_control("More below")) << food << ": nothing left cut";
+  }
+}
+
+}  // namespace

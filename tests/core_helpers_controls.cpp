@@ -185,13 +185,38 @@ TEST_F(CoreHelpersControls, AHoldLetGoBeforeItFiresShowsTheHoldHintForASecond) {
     EXPECT_EQ(hint.frames > 0, c.hint);
     if (!c.hint) continue;
     const platform::Box label = hint.label_box();
-    EXPECT_LE(label.bottom, control.top) << "above the control, not over it";
-    EXPECT_LT(label.left, 300);
-    EXPECT_GT(label.right, 300);
+    EXPECT_GE(label.left, control.right) << "beside the control";
+    EXPECT_GE(label.top, control.top) << "level with it, so nothing above or below is hidden";
+    EXPECT_LE(label.bottom, control.bottom);
     screen.frames(hold_hint::shown_frames - 2);
     EXPECT_GT(hint.frames, 0);
     screen.frames(2);
     EXPECT_EQ(hint.frames, 0) << "gone after about a second";
+  }
+}
+
+// Where the label stands for controls of every shape: never over the line
+// just above or below a control (a kit count, a total), always on the screen.
+TEST(CoreHelpersHoldHint, TheLabelCoversNothingAboveOrBelowItsControl) {
+  const struct {
+    const char* what;
+    platform::Box control;
+  } cases[] = {
+      {"a short text near the left", {64, 600, 220, 660}},
+      {"a short text at the right", {560, 600, 740, 660}},
+      {"a tall row as wide as the screen", {0, 1000, 768, 1128}},
+      {"a tall row at the bottom edge", {0, 1238, 768, 1366}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hold_hint hint;
+    hint.show(c.control);
+    const platform::Box label = hint.label_box();
+    EXPECT_GE(label.top, c.control.top);
+    EXPECT_LE(label.bottom, c.control.bottom);
+    EXPECT_GE(label.left, 0);
+    EXPECT_LE(label.right, 768);
+    EXPECT_LE(label.bottom, 1366);
   }
 }
 

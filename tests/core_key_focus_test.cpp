@@ -87,7 +87,10 @@ TEST_F(KeyFocus, EnterTapsTheFocusedControlButTheFirstKeyOnlyShowsTheRing) {
   key(Key::space);
   EXPECT_EQ(camp().menu_state, "deliv");
   frames(2);
-  EXPECT_EQ(focused(), order().front()) << "a new view starts at its top";
+  // "Generate New Deliveries: $200" reads first, but a new view starts at
+  // its first control that spends nothing: the first delivery.
+  ASSERT_EQ(order().front().rfind("Generate New Deliveries", 0), 0u) << order().front();
+  EXPECT_EQ(focused(), global.mission_array[0].mission_title);
 }
 
 TEST_F(KeyFocus, HeldEnterFillsAHoldLikeAFingerAndLettingGoEarlyStartsNothing) {
@@ -145,7 +148,8 @@ TEST_F(KeyFocus, TheRingReadsOnWhiteAndOnNearBlack) {
   key(Key::tab);
   const platform::Box* box = controls().find(focused());
   ASSERT_NE(box, nullptr);
-  const int top = static_cast<int>(std::max(box->top, 0.0));
+  // The ring stands above the box's top, clear of the control's text.
+  const int top = static_cast<int>(std::max(box->top - 16, 0.0));
   for (const platform::Color background : {platform::c_white, platform::Color::hex(0x101418)}) {
     gfx_->reset_target();
     gfx_->clear(background);
@@ -154,11 +158,16 @@ TEST_F(KeyFocus, TheRingReadsOnWhiteAndOnNearBlack) {
     const double ground = (background.r + background.g + background.b) / 3.0;
     // Down through the ring's bands, 200 px in from its left edge.
     double darkest = 255, brightest = 0;
-    for (int y = top; y < top + 10; ++y) {
+    for (int y = top; y < top + 16; ++y) {
       darkest = std::min(darkest, brightness(pixels, y, 200, 210));
       brightest = std::max(brightest, brightness(pixels, y, 200, 210));
     }
     EXPECT_GT(std::max(ground - darkest, brightest - ground), 120) << "background " << ground;
+    // Nothing of the ring over the control: only a row as wide as the
+    // screen keeps its sides at the screen's edges.
+    for (int y = static_cast<int>(box->top) + 1; y < static_cast<int>(box->bottom) - 1; ++y)
+      EXPECT_NEAR(brightness(pixels, y, static_cast<int>(box->left) + 12, static_cast<int>(box->right) - 12), ground, 1)
+          << "row " << y;
   }
 }
 

@@ -99,6 +99,9 @@ TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
       {"0 pad button Z\n", 1},
       {"0 pad stick 2 0\n", 1},
       {"0 pad connect now\n", 1},
+      {"0 wheel\n", 1},
+      {"0 wheel up\n", 1},
+      {"0 wheel 1000\n", 1},
       // Frames past a year of play would overflow a hold's or a key's
       // release frame.
       {"9223372036854775807 key Left\n", 1},
@@ -114,6 +117,18 @@ TEST(PlatformScript, MalformedLinesAreReportedWithTheirNumber) {
     EXPECT_FALSE(error.message.empty());
     EXPECT_TRUE(script.empty());
   }
+}
+
+TEST(PlatformScript, TheWheelTurnsForItsFrameOnly) {
+  ScriptError error;
+  const Script script = Script::parse("3 wheel -2.5\n3 wheel 1\n", &error);
+  ASSERT_TRUE(error.message.empty()) << error.message;
+  platform::Input input;
+  script.apply_input(3, input);
+  EXPECT_DOUBLE_EQ(input.wheel(), -1.5);
+  input.begin_frame();
+  script.apply_input(4, input);
+  EXPECT_DOUBLE_EQ(input.wheel(), 0);
 }
 
 TEST(PlatformScript, TheLastFrameOfAYearStillParses) {

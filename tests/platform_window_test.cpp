@@ -162,3 +162,27 @@ TEST_F(PlatformWindow, APressLiftedInTheSameEventsIsAPressThisFrameAndALiftTheNe
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse wheel and a touchpad's two-finger scroll reach the game as
+// notches for the frame, fractions and all, and are gone the frame after.
+TEST_F(PlatformWindow, TheWheelArrivesAsNotchesForOneFrame) {
+  if (!open()) GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
+  const auto wheel = [](float notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+  };
+  wheel(-1);
+  wheel(-0.25f);
+  frame();
+  EXPECT_DOUBLE_EQ(input_.wheel(), -1.25);
+  frame();
+  EXPECT_DOUBLE_EQ(input_.wheel(), 0);
+}
+
+}  // namespace

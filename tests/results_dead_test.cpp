@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/cursor.h"
+#include "core/key_focus.h"
 #include "missions/loot.h"
 #include "results/draw_dead.h"
 #include "results_support.h"
@@ -64,6 +66,33 @@ TEST_F(ResultsDead, WithoutKitsOnlyTheEvacuationAndTheHintWithOneKitBoth) {
   crash(test_delivery(), "broken", 12000);
   EXPECT_TRUE(has_control(dead_evac_text()));
   EXPECT_TRUE(has_control(kit_row));
+}
+
+TEST_F(ResultsDead, AKeyboardPlayersRingStartsOnTheKitLineNeverOnThePaidEvacuation) {
+  set_focus_ring_wanted(true);
+  global.repairkits_player = 1;
+  io_export_player();
+  crash(test_delivery(), "broken", 12000);
+  frames(2);
+  const cursor* pointer = cursor_instance();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->focus.focused(), kit_row);
+
+  // With no kit only the evacuation is left: the ring waits for a key.
+  runtime.room_goto("gameplay_from");
+  frame();
+  global.repairkits_player = 0;
+  io_export_player();
+  crash(test_delivery(), "broken", 12000);
+  frames(2);
+  EXPECT_EQ(cursor_instance()->focus.focused(), "");
+  input.key_event(platform::Key::tab, true);
+  frame();
+  input.key_event(platform::Key::tab, false);
+  frames(2);
+  EXPECT_EQ(cursor_instance()->focus.focused(), dead_evac_text());
+  EXPECT_EQ(dead().holder.counter, 0);
+  set_focus_ring_wanted(false);
 }
 
 TEST_F(ResultsDead, OpeningReadsTheBrokenSledBackAsZeroDurability) {

@@ -82,12 +82,38 @@ TEST_F(ResultsReport, ADeliveryWithoutLootOpensOnTheReportWithItsCargoList) {
   EXPECT_EQ(report().cargo_rows, drawn);
 }
 
-TEST_F(ResultsReport, NoPackagesShowTheCargoHeadingWithNoRows) {
+TEST_F(ResultsReport, NoPackagesShowNoCargoHeadingNorItsDivider) {
+  arrive(test_delivery(), 0, 1, 0);
+  ASSERT_EQ(report().cargo_rows.size(), 1u);
+  const double with_one = find_control("Return Home >")->top;
+  runtime.room_goto("gameplay_from");
+  frame();
   arrive(test_delivery(), 0, 0, 0);
   EXPECT_TRUE(report().cargo_rows.empty());
   EXPECT_EQ(report().cargo_drawn, 1);
   EXPECT_FALSE(has_control(cargo(0)));
-  EXPECT_TRUE(has_control("Return Home >"));
+  ASSERT_TRUE(has_control("Return Home >"));
+  // One row is 98 px; the heading and its divider come on top of that.
+  EXPECT_GT(with_one - find_control("Return Home >")->top, 98 + 60) << "room kept for an empty heading";
+}
+
+// With more cargo than the first screen holds, "More below" says the way
+// home goes on below; a tap brings it up whole, and a hold on the fade
+// starts nothing.
+TEST_F(ResultsReport, AWayHomeBelowTheFirstScreenShowsMoreBelowAndATapBringsItUp) {
+  arrive(test_delivery(), 0, 6, 0);
+  ASSERT_GT(find_control("Return Home >")->bottom, room_height) << "the way home starts below the screen";
+  ASSERT_TRUE(has_control("More below"));
+  press_on("More below", 60);
+  EXPECT_EQ(camp_entries, 0) << "the hold under the fade counted";
+  EXPECT_EQ(report().holder.counter, 0);
+  lift();  // the finger lifted on the fade taps it
+  frame();
+  const platform::Box home = *find_control("Return Home >");
+  EXPECT_GE(home.top, 0);
+  EXPECT_LE(home.bottom, room_height);
+  EXPECT_FALSE(has_control("More below"));
+  EXPECT_GE(report().scroll.scrollbar_boty + room_height, room_height - 0.5) << "scrolled past the end";
 }
 
 TEST_F(ResultsReport, TheRevealComesBeforeTheReportAndAcceptGrantsTheLootOnce) {

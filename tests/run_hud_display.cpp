@@ -9,6 +9,7 @@
 
 #include "assets/registry.h"
 #include "effects/light_ctrl.h"
+#include "text_contrast.h"
 #include "run/hud.h"
 #include "run_sled_support.h"
 
@@ -74,7 +75,7 @@ class RunHud : public run_test {
   std::vector<std::uint32_t> pixels;
 };
 
-TEST_F(RunHud, TextIsBlackByDayAndWhiteAsSoonAsItGetsDark) {
+TEST_F(RunHud, TextIsBlackByDayAndWhiteAsSoonAsItGetsDarkOnAPlateOfTheOtherShade) {
   EXPECT_EQ(hud_text_colour(0), platform::c_black);
   EXPECT_EQ(hud_text_colour(0.004), platform::c_white);
   EXPECT_EQ(hud_text_colour(0.9), platform::c_white);
@@ -89,11 +90,47 @@ TEST_F(RunHud, TextIsBlackByDayAndWhiteAsSoonAsItGetsDark) {
     SCOPED_TRACE(c.darkness);
     lighting->Blackness_Value = c.darkness;
     draw_over_grey();
-    // The food and cash lines at the left edge.
+    // The food and cash lines near the left edge: ink of one shade, plate of the other.
     const int darker = count(0, 32, 300, 120, dark);
     const int lighter = count(0, 32, 300, 120, light);
-    EXPECT_GT(c.white ? lighter : darker, 50);
-    EXPECT_EQ(c.white ? darker : lighter, 0);
+    EXPECT_GT(c.white ? lighter : darker, 50) << "the ink";
+    EXPECT_GT(c.white ? darker : lighter, 2000) << "the plate";
+  }
+}
+
+// Every text of the HUD reads at 4.5 : 1 or better whatever the trail shows
+// behind it (snow, a dark rock or tree, the red of a moose's coat, the
+// night), and the left-hand texts keep clear of the screen's edge.
+TEST_F(RunHud, EveryTextReadsAtFourAndAHalfToOneOverAnythingBehindIt) {
+  light_ctrl* lighting = light_controller();
+  ASSERT_NE(lighting, nullptr);
+  platform::Gfx& gfx = shared_picture();
+  const struct {
+    const char* what;
+    platform::Box region;
+  } texts[] = {
+      {"food", {20, 34, 200, 66}},
+      {"cash", {20, 82, 200, 114}},
+      {"lost cargo", {560, 92, 740, 124}},
+      {"sled", {580, 34, 740, 66}},
+  };
+  for (const double darkness : {0.0, 0.9}) {
+    for (const std::uint32_t behind : {0xFFFFFFu, 0x000000u, 0x808080u, 0xFF0000u, 0x5A3A22u, 0xDDE6EEu}) {
+      SCOPED_TRACE(testing::Message() << "darkness " << darkness << " over #" << std::hex << behind);
+      lighting->Blackness_Value = darkness;
+      gfx.clear(platform::Color::hex(behind));
+      hud->draw();
+      pixels = gfx.read_pixels();
+      for (const auto& text : texts)
+        EXPECT_GE(test_support::text_contrast(pixels, text.region), 4.5) << text.what;
+      // Nothing of the HUD in the first 8 px from the left edge.
+      const rgb ground = at(0, 0);
+      for (int y = 30; y < 120; ++y)
+        for (int x = 0; x < 8; ++x) {
+          const rgb here = at(x, y);
+          ASSERT_TRUE(here.r == ground.r && here.g == ground.g && here.b == ground.b) << x << ", " << y;
+        }
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <string>
 
 #include "headless_run.h"
@@ -99,6 +101,43 @@ TEST_F(PauseEndToEnd, EscapePausesTheRunAndAnyKeyAfterTheCardSettlesGoesOn) {
   EXPECT_TRUE(still["run_pause"]["paused"]);
   EXPECT_FALSE(going["run_pause"]["paused"]);
   EXPECT_GT(going["player"]["mydist"].get<double>(), still["player"]["mydist"].get<double>());
+}
+
+// The card's way out: the program ends only after the quit row has been
+// held; a short touch on it leaves the run paused and says to hold.
+TEST_F(PauseEndToEnd, TheCardEndsTheProgramOnlyBehindAHoldOfItsQuitRow) {
+  write("play.txt",
+        "100 key Escape\n"
+        "140 hold 384 1024 20\n"  // too short
+        "170 state short.json\n"
+        "200 press 384 1024\n"
+        "230 state holding.json\n"
+        "400 state never.json\n");
+  ASSERT_EQ(kivra(std::string(run_options) + " --frames 401 --state-out end.json"), 0) << read("stderr.txt");
+  const json short_touch = state("short.json"), holding = state("holding.json"), end = state("end.json");
+  EXPECT_TRUE(short_touch["run_pause"]["paused"]) << "a short touch on the row neither ends nor goes on";
+  EXPECT_GT(short_touch["run_pause"]["quit_hint"].get<int>(), 0);
+  EXPECT_TRUE(short_touch["run_pause"]["controls"].contains("Hold to Quit Game"));
+  EXPECT_EQ(holding["run_pause"]["quit_holder"], 31);  // frames 200 to 230
+  EXPECT_FALSE(std::filesystem::exists(path("never.json"))) << "the program ended";
+  EXPECT_LT(end["frame"].get<int>(), 300);
+}
+
+// A game controller's B pauses a run, on a phone too, where Backspace (the
+// phone's back button) still ends the program at once.
+TEST_F(PauseEndToEnd, APadsBPausesTheRunWhereBackspaceEndsIt) {
+  write("play.txt",
+        "50 pad connect\n"
+        "100 pad button B\n"
+        "110 state paused.json\n"
+        "150 tap 384 300\n"  // goes on
+        "170 state going.json\n"
+        "200 key Backspace\n"
+        "300 state never.json\n");
+  ASSERT_EQ(kivra(std::string(run_options) + " --os android --frames 301"), 0) << read("stderr.txt");
+  EXPECT_TRUE(state("paused.json")["run_pause"]["paused"]);
+  EXPECT_FALSE(state("going.json")["run_pause"]["paused"]);
+  EXPECT_FALSE(std::filesystem::exists(path("never.json"))) << "Backspace ends the program";
 }
 
 TEST_F(PauseEndToEnd, CampScreenGoesOnWithoutACardAndItsClockStoodStill) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/dog_catalogue.h"
+#include "core/room.h"
+#include "core/save_files.h"
 #include "new_game.h"
 #include "run_sled_support.h"
 #include "team/team_stats.h"
@@ -73,17 +75,47 @@ TEST_F(RunSledSteering, TwoTouchesAddUpOrCancelAndTheHeadingFollowsTheSecond) {
   EXPECT_DOUBLE_EQ(sled().point_intent, 100) << "touch 1 acts last";
 }
 
-TEST_F(RunSledSteering, TouchMarginsAreTestedBeforeTheMove) {
+TEST_F(RunSledSteering, TheSledStopsAtItsMarginsClearOfTheEdgeAndTheProgressBar) {
   global.control_style = 1;
-  start_at(745, true);
-  input.touch_press(0, 700, 900);
-  frame();
-  EXPECT_DOUBLE_EQ(sled().x, 755) << "one step past maxx 752";
-  frame();
-  EXPECT_DOUBLE_EQ(sled().x, 755) << "and no further outward";
-  input.touch_move(0, 10, 900);
-  frame();
-  EXPECT_DOUBLE_EQ(sled().x, 745);
+  // A real team, the widest dogs of the catalogue on the outside places.
+  int widest = 1;
+  for (int id = 1; id <= totaldogs; ++id)
+    if (get_dog(id).dog_width > get_dog(widest).dog_width) widest = id;
+  global.dog_lead_id = 1;
+  global.dog_swing1_id = global.dog_swing2_id = global.dog_wheel1_id = global.dog_wheel2_id = widest;
+  io_export_dogs();
+  for (const bool android : {true, false}) {
+    SCOPED_TRACE(android);
+    start_at(600, android);
+    input.touch_press(0, 700, 900);
+    if (!android) input.key_event(Key::right, true);
+    frames(120);
+    const double right_margin = sled().maxx;
+    EXPECT_DOUBLE_EQ(sled().x, right_margin) << "stopped at the margin, not a step past it";
+    // The team's right-hand dogs and the sled keep clear of the progress
+    // bar, which covers the last 17 px of the trail.
+    const double bar_left = room_width - 17;
+    for (const platform::Point& dog : {sled().harness.swing_right, sled().harness.wheel_right})
+      EXPECT_LE(dog.x + 12, bar_left) << "a dog under the progress bar";
+    EXPECT_LE(sled().x + 20, bar_left) << "the sled under the progress bar";
+    // A knock from an obstacle does not carry it past the margin either.
+    sled().x += 30;
+    frame();
+    EXPECT_LE(sled().x, right_margin);
+
+    input.touch_move(0, 10, 900);
+    if (!android) {
+      input.key_event(Key::right, false);
+      input.key_event(Key::left, true);
+    }
+    frames(200);
+    EXPECT_DOUBLE_EQ(sled().x, sled().minx);
+    for (const platform::Point& dog : {sled().harness.swing_left, sled().harness.wheel_left})
+      EXPECT_GE(dog.x - 12, 0) << "a dog off the left edge";
+    input.touch_release(0);
+    if (!android) input.key_event(Key::left, false);
+    frame();
+  }
 }
 
 TEST_F(RunSledSteering, KeyboardStepGrowsByIntelligenceUpToAgility) {
@@ -163,20 +195,14 @@ TEST_F(RunSledSteering, KeyboardWithNegativeIntelligenceNeverMovesAgainstTheKey)
         previous = sled().x;
         EXPECT_GE(sled().agilaccell, 2);
         if (key == Key::right) {
-          EXPECT_TRUE(moved == 2 || (moved == 0 && sled().x >= sled().maxx)) << moved;
+          EXPECT_TRUE(moved == 2 || (moved >= 0 && sled().x == sled().maxx)) << moved;
         } else {
-          EXPECT_TRUE(moved == -2 || (moved == 0 && sled().x <= sled().minx)) << moved;
+          EXPECT_TRUE(moved == -2 || (moved <= 0 && sled().x == sled().minx)) << moved;
         }
         if (::testing::Test::HasFailure()) break;
       }
-      // The held key's margin stops it: the sled stays on the screen.
-      if (key == Key::right) {
-        EXPECT_GE(sled().x, sled().maxx);
-        EXPECT_LE(sled().x, sled().maxx + 2);
-      } else {
-        EXPECT_LE(sled().x, sled().minx);
-        EXPECT_GE(sled().x, sled().minx - 2);
-      }
+      // The held key's margin stops it: the sled stays on the trail.
+      EXPECT_DOUBLE_EQ(sled().x, key == Key::right ? sled().maxx : sled().minx);
       input.key_event(key, false);
       frame();
     }

@@ -82,7 +82,7 @@ TEST_F(RunTrailObstacles, TheIceHoleEndsTheRun) {
 
 // Knocked from x 20 to the left, the sled lands outside the left margin, at
 // -25 at most, and can then only steer to the right.
-TEST_F(RunTrailObstacles, TheKnockIgnoresTheMargin) {
+TEST_F(RunTrailObstacles, AKnockPastTheMarginIsTakenBackInTheNextFrame) {
   start();
   sled->myspeed = 0;
   baddie_rock* rock = place<baddie_rock>(-1000, -1000, 2000);
@@ -101,15 +101,16 @@ TEST_F(RunTrailObstacles, TheKnockIgnoresTheMargin) {
   ASSERT_TRUE(knocked_left);
   EXPECT_GE(sled->x, -25);
   EXPECT_LE(sled->x, -5);
-  const double landed = sled->x;
+  // The knock itself throws the sled where it throws it; the sled's next
+  // step puts it back on the trail, whatever key is held.
   sled->damage_cooldown = 1000;
   input.key_event(platform::Key::left, true);
   frame();
-  EXPECT_EQ(sled->x, landed) << "no further outward";
+  EXPECT_EQ(sled->x, sled->minx) << "back between the margins";
   input.key_event(platform::Key::left, false);
   input.key_event(platform::Key::right, true);
   frame();
-  EXPECT_GT(sled->x, landed);
+  EXPECT_GT(sled->x, sled->minx);
 }
 
 // The protection holds off the damage but not the fright: a moose touched

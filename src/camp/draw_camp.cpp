@@ -75,8 +75,8 @@ void draw_camp::go_to(const std::string& state) {
   scroll.originy = 0;
 }
 
-void draw_camp::note_control(std::string name, const platform::Box& box) {
-  controls.add(std::move(name), box);
+void draw_camp::note_control(std::string name, const platform::Box& box, control_cost cost) {
+  controls.add(std::move(name), box, cost);
 }
 
 const platform::Box* draw_camp::control(std::string_view name) const {

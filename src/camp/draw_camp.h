@@ -91,7 +91,7 @@ class draw_camp final : public screen_controller {
   // The controls of the screen drawn in this frame, by name, with the boxes
   // they answer to: the state dump lists them, so a script or a test can
   // find "Play >" wherever the layout put it.
-  void note_control(std::string name, const platform::Box& box);
+  void note_control(std::string name, const platform::Box& box, control_cost cost = control_cost::free);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* control(std::string_view name) const;
   // The arrows walk the figure of the explorable camp.

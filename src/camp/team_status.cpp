@@ -90,7 +90,7 @@ bool draw_repair_line(draw_camp& camp, double y) {
 
   const platform::Box drawn = camp_text(camp_margin, y, text, font_role::hud, colour);
   const platform::Box row = finger_sized(platform::Box{0, drawn.top, static_cast<double>(room_width), drawn.bottom});
-  camp.note_control(text, row);
+  camp.note_control(text, row, control_cost::spends);
   if (tap_control(row, &camp.scroll)) {
     global.durability_player += 1;
     global.money_player -= camp.repair_cost;

@@ -6,7 +6,7 @@
 #include "platform/draw/gfx.h"
 #include "platform/services.h"
 
-void control_notes::add(std::string name, const platform::Box& box) {
+void control_notes::add(std::string name, const platform::Box& box, control_cost cost) {
   // A control is named by the text the player reads on it (its first line);
   // a second control reading the same, as two deliveries to one village do,
   // is told apart by its place in the reading order.
@@ -16,7 +16,7 @@ void control_notes::add(std::string name, const platform::Box& box) {
     while (find(name + " (" + std::to_string(count) + ")")) ++count;
     name += " (" + std::to_string(count) + ")";
   }
-  notes_.push_back(note{std::move(name), box});
+  notes_.push_back(note{std::move(name), box, cost});
 }
 
 const platform::Box* control_notes::find(std::string_view name) const {

@@ -13,16 +13,21 @@
 
 struct scroll_state;
 
+// What a control does to the player's goods: a ring that comes to a screen
+// never starts on one that spends money or sells.
+enum class control_cost { free, spends };
+
 class control_notes {
  public:
   struct note {
     std::string name;
     platform::Box box;
+    control_cost cost = control_cost::free;
   };
   void clear() { notes_.clear(); }
   // Named by the text the player reads on the control, its first line when it
   // has several; a name already taken in this frame gets " (2)", " (3)"...
-  void add(std::string name, const platform::Box& box);
+  void add(std::string name, const platform::Box& box, control_cost cost = control_cost::free);
   // The box of the named control in the last frame drawn, or null.
   const platform::Box* find(std::string_view name) const;
   // In the order they were noted.

@@ -31,7 +31,18 @@ platform::Box hold_hint::label_box() const {
     height = gfx->text_height(hold_hint_text) + 2 * padding_y;
     gfx->set_font(previous);
   }
+  // Beside the control when the row has room for it, level with it, so it
+  // covers nothing the player reads above or below (a count, a total).
+  const double middle = std::clamp((at.top + at.bottom) / 2, edge + height / 2, room_height - edge - height / 2);
+  if (room_width - edge - (at.right + gap) >= width)
+    return {at.right + gap, middle - height / 2, at.right + gap + width, middle + height / 2};
+  if (at.left - gap - edge >= width) return {at.left - gap - width, middle - height / 2, at.left - gap, middle + height / 2};
+  // On a row as wide as the screen, over the row itself, which is the
+  // control the finger just left, when it is tall enough to hold it.
   const double centre = std::clamp((at.left + at.right) / 2, edge + width / 2, room_width - edge - width / 2);
+  if (at.bottom - at.top >= height && at.top >= 0 && at.bottom <= room_height)
+    return {centre - width / 2, middle - height / 2, centre + width / 2, middle + height / 2};
+  // A thin row: above it (under it near the top edge), inside the room.
   double top = at.top - gap - height;
   if (top < edge) top = at.bottom + gap;
   top = std::clamp(top, edge, room_height - edge - height);

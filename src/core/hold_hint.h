@@ -24,8 +24,10 @@ struct hold_hint {
     if (frames > 0) --frames;
   }
   void draw() const;
-  // Where the label stands: centred over the control (under it near the top
-  // edge), inside the room.
+  // Where the label stands, inside the room: beside the control when there
+  // is room, else over the control's own row when it is tall enough, so it
+  // never covers what stands just above or below (a count, a total); a thin
+  // row gets it above (under it near the top edge).
   platform::Box label_box() const;
   void dump(nlohmann::json& out) const;
 };

@@ -16,9 +16,12 @@ bool ring_wanted = false;
 // How far from the edge a control scrolled into view comes to rest, px.
 constexpr double scroll_margin = 160;
 
-// The ring: a bright band between two dark ones, inside the control's box,
-// so it reads on the snow-white screens and the dark ones alike.
+// The ring: a bright band between two dark ones, so it reads on the
+// snow-white screens and the dark ones alike. It stands outside the control's
+// box with some air between, so it never covers the text it frames.
 constexpr double ring_dark_outer = 3, ring_bright = 5, ring_dark_inner = 2;
+constexpr double ring_width = ring_dark_outer + ring_bright + ring_dark_inner;
+constexpr double ring_air = 6;  // px between the control and the ring
 constexpr platform::Color ring_dark = platform::Color::hex(0x101418);
 constexpr platform::Color ring_light = platform::Color::hex(0xFFD21F);
 
@@ -150,12 +153,18 @@ void key_focus::step() {
   const bool activate = enter || input->key_pressed(Key::space);
 
   if (current < 0) {
-    // A new view: the ring, if wanted, starts on its first control; a focus
-    // key shows it there.
-    if (focus_ring_wanted() || step_by != 0 || activate) {
-      set_focus_ring_wanted(true);
-      move_to(order, 0);
-    }
+    // A new view: the ring, if wanted, starts on its first control that
+    // costs nothing (a delivery, the repair kit line, Back), never on one
+    // that spends; a focus key shows it there.
+    // Where every control spends, the ring waits for a focus key.
+    const bool key = step_by != 0 || activate;
+    if (!focus_ring_wanted() && !key) return;
+    const auto safe = std::find_if(order.begin(), order.end(), [](const control_notes::note& entry) {
+      return entry.cost == control_cost::free;
+    });
+    if (safe == order.end() && !key) return;
+    set_focus_ring_wanted(true);
+    move_to(order, safe == order.end() ? 0 : static_cast<int>(safe - order.begin()));
     return;
   }
   // The ring stays on what is there: a control that went hands it on.
@@ -184,10 +193,11 @@ void key_focus::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   const platform::Box* box = focused_box();
   if (!gfx || !box) return;
-  // Kept on the screen where a row reaches past its edges.
-  const platform::Box shown{std::max(box->left, 0.0), std::max(box->top, 0.0),
-                            std::min(box->right, static_cast<double>(room_width)),
-                            std::min(box->bottom, static_cast<double>(room_height))};
+  // Kept on the screen where a row reaches to its edges.
+  const double reach = ring_air + ring_width;
+  const platform::Box shown{std::max(box->left - reach, 0.0), std::max(box->top - reach, 0.0),
+                            std::min(box->right + reach, static_cast<double>(room_width)),
+                            std::min(box->bottom + reach, static_cast<double>(room_height))};
   const platform::Color colour = gfx->color();
   const double alpha = gfx->alpha();
   gfx->set_alpha(1);

@@ -5,6 +5,7 @@
 
 #include "core/control_notes.h"
 #include "core/controls.h"
+#include "core/cursor.h"
 #include "core/room.h"
 #include "core/scrolling.h"
 #include "platform/draw/gfx.h"
@@ -31,6 +32,10 @@ bool more_below::tapped(scroll_state& scroll) {
   return true;
 }
 
+bool more_below::covers_pointer() const {
+  return top >= 0 && cursor_overlaps({0, top, static_cast<double>(room_width), static_cast<double>(room_height)});
+}
+
 void more_below::draw(const std::vector<platform::Box>& items, platform::Color background,
                       control_notes& controls) {
   top = -1;
@@ -39,9 +44,12 @@ void more_below::draw(const std::vector<platform::Box>& items, platform::Color b
   });
   if (cut == items.end()) return;
   cut_item = *cut;
-  // It never reaches up over the item before the cut one.
+  // Just above the cut item, but never lower than leaves the fade and its
+  // chevron in sight, for an item that starts below the edge; and never up
+  // over the item before the cut one.
   const double above_bottom = cut == items.begin() ? 0 : std::prev(cut)->bottom;
-  top = std::max({cut_item.top - fade_height, lowest_fade_top, above_bottom});
+  top = std::clamp(cut_item.top - fade_height, lowest_fade_top, room_height - 2 * fade_height);
+  top = std::max(top, std::min(above_bottom, room_height - 2 * fade_height));
   controls.add(more_below_text, {0, top, static_cast<double>(room_width), static_cast<double>(room_height)});
   platform::Gfx* graphics = platform::services().gfx;
   if (!graphics) return;

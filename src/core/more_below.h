@@ -26,4 +26,7 @@ struct more_below {
   // After it: over the first of `items` (in page order) that the bottom edge
   // cuts, the fade in the page's background colour, noted as "More below".
   void draw(const std::vector<platform::Box>& items, platform::Color background, control_notes& controls);
+  // Whether the pointer is on the fade as last drawn: what the fade hides
+  // takes no touch there.
+  bool covers_pointer() const;
 };

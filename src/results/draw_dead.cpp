@@ -133,7 +133,7 @@ void draw_dead_main(draw_dead& dead) {
   // Any other kind is a broken delivery sled: both ways out stay open.
   const hold_row evac = draw_hold_row(dead.holder, dead.bar, y, leave_row_height, dead_evac_text(),
                                       font_role::menu_item);
-  dead.controls.add(dead_evac_text(), evac.row);
+  dead.controls.add(dead_evac_text(), evac.row, control_cost::spends);
   if (evac.fired) {
     dead.evacuate();
     return;

@@ -18,6 +18,7 @@
 
 #include "catalogue/cargo_items.h"
 #include "core/controls.h"
+#include "core/more_below.h"
 #include "core/screen_controller.h"
 #include "results/results_look.h"
 #include "run/carriers.h"
@@ -50,6 +51,7 @@ class draw_report final : public screen_controller {
   cargo_table cargoitems{};
 
   hold_control holder{0, return_hold_frames, hold_fires::reaching, hold_after::keep};
+  more_below more_below_fade;  // over "Return Home >" while the page hides it
   std::string screen_view() const override { return menu_state + ' ' + std::to_string(cargo_card); }
 
   // What the screen reports: the carrier's fields, or (without a carrier)

@@ -44,9 +44,9 @@ double left_line(double y, std::string_view text, font_role role, platform::Colo
   return results_text(look::margin, y, text, role, colour).bottom + gap_small;
 }
 
-// "Cargo": one row per package brought in, each opening its card.
+// "Cargo": one row per package brought in, each opening its card. No
+// packages, no heading, and no divider after it.
 double draw_cargo_list(draw_report& report, double y) {
-  y = centred_line(y, "Cargo", font_role::sub_header, look::accent) + gap_small;
   const report_carrier_fields& fields = report.report();
   if (report.cargo_drawn == 0) {
     // Drawn once, so the list stays the same while the screen is open.
@@ -54,6 +54,8 @@ double draw_cargo_list(draw_report& report, double y) {
     report.cargo_rows.clear();
     for (int i = 0; i < fields.cargo_count; ++i) report.cargo_rows.push_back(select_cargoitem());
   }
+  if (report.cargo_rows.empty()) return y;
+  y = centred_line(y, "Cargo", font_role::sub_header, look::accent) + gap_small;
   for (std::size_t i = 0; i < report.cargo_rows.size(); ++i) {
     const int row = std::clamp(report.cargo_rows[i], 0, cargo_item_count - 1);
     const std::string& name = report.cargoitems[static_cast<std::size_t>(row)].cargo_name;
@@ -74,8 +76,9 @@ double draw_cargo_list(draw_report& report, double y) {
 }
 
 double draw_delivery_section(draw_report& report, double y) {
+  const double cargo_top = y;
   y = draw_cargo_list(report, y);
-  y = divider(y);
+  if (y > cargo_top) y = divider(y);
   y = centred_line(y, "Payment", font_role::sub_header, look::accent) + gap_small;
   for (const std::string& line : report_payment_lines(report.report()))
     y = left_line(y, line, font_role::hud, look::text);
@@ -100,6 +103,10 @@ double draw_race_section(draw_report& report, double y) {
 void draw_report_main(draw_report& report) {
   report.scroll.scrollable = 1;
   results_clear(look::background);
+  if (report.more_below_fade.tapped(report.scroll)) {
+    results_sound(sound_menu_tap, 1);
+    clear_pending_input();
+  }
   const report_carrier_fields& fields = report.report();
 
   double y = report.scroll.originy + 40;
@@ -116,7 +123,8 @@ void draw_report_main(draw_report& report) {
   y = divider(y) + gap_small;
 
   const hold_row home = draw_hold_row(report.holder, report.bar, y, return_row_height, "Return Home >",
-                                      font_role::menu, report.scroll.scrolling == 0);
+                                      font_role::menu,
+                                      report.scroll.scrolling == 0 && !report.more_below_fade.covers_pointer());
   report.controls.add("Return Home >", home.row);
   if (report.holder.counter > 0) spawn_particle_snow(report.bar.fillx, report.bar.filly, 2, any_direction, 1);
   if (home.fired) {
@@ -125,6 +133,8 @@ void draw_report_main(draw_report& report) {
   }
   y = home.row.bottom + bottom_margin;
   report.scroll.scrollbar_boty = y;
+  // On a phone's font the way home can start below the first screen.
+  report.more_below_fade.draw({home.row}, look::background, report.controls);
 }
 
 void draw_report_cargocard(draw_report& report) {

@@ -7,6 +7,9 @@
 #include "platform/draw/geometry.h"
 #include "platform/loop/instance.h"
 
+// How far the progress bar up the right edge reaches into the trail, px.
+inline constexpr double hud_progress_bar_reach = 17;
+
 class draw_hud final : public platform::Instance {
  public:
   void create() override;
@@ -26,3 +29,5 @@ class draw_hud final : public platform::Instance {
 // The HUD's text colour for a darkness of the night: white as soon as there
 // is any, so the texts stay readable, else black.
 platform::Color hud_text_colour(double darkness);
+// The plate behind each text: the opposite shade.
+platform::Color hud_plate_colour(double darkness);

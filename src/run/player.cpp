@@ -1,5 +1,6 @@
 #include "run/player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,22 @@ constexpr double marker_above = 128;  // px above the top edge where the destina
 
 player* live_sled = nullptr;
 
+// How far the drawn team and sled reach either side of the sled's x when it
+// runs straight up the trail, px: a pair dog beside its tie-off (a dog's
+// picture is about 32 px across at width 1, scaled by its `dog_width`), or
+// the sled, whichever is wider.
+double drawn_half_width() {
+  constexpr double pair_spread = 24, dog_half_across = 16, sled_half_across = 22;
+  double widest_dog = 0;
+  for (int id : {global.dog_lead_id, global.dog_swing1_id, global.dog_swing2_id, global.dog_wheel1_id,
+                 global.dog_wheel2_id})
+    if (id != 0) widest_dog = std::max(widest_dog, get_dog(id).dog_width);
+  return std::max(pair_spread + dog_half_across * widest_dog, sled_half_across);
+}
+
+// Air kept between the team and the trail's edges, px.
+constexpr double edge_air = 4;
+
 }  // namespace
 
 player::~player() {
@@ -47,8 +64,6 @@ void player::create() {
 
   // In front of everything on the trail, behind the snowfall and the night.
   depth = -room_height;
-  minx = 16;
-  maxx = room_width - 16;
   mydurability = global.durability_player_max;
   mylife = global.durability_player;
   intelligence = calc_dogintel();
@@ -58,6 +73,9 @@ void player::create() {
   // The hit box is the sled picture's collision box; the picture itself is
   // drawn by hand, turned and doubled.
   mask_index = assets::sprite(sled.sled_sprite);
+  const double reach = drawn_half_width();
+  minx = reach + edge_air;
+  maxx = room_width - hud_progress_bar_reach - reach - edge_air;
 
   const platform::Sprite* legs = assets::sprite(dog_legs_role);
   platform::Rng& random = platform::rng();
@@ -90,6 +108,7 @@ void player::create() {
 void player::step() {
   // The team follows last frame's heading. The order of what follows
   // matters: others' changes of the previous frame are acted on here.
+  keep_on_trail();
   harness = calc_harness(x, y, point_dir);
 
   // Steering.
@@ -101,6 +120,7 @@ void player::step() {
     control_touch();
   else
     control_keyb();
+  keep_on_trail();
 
   // The combo grows while nothing is hit.
   ++combo_timer;

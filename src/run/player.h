@@ -17,6 +17,7 @@
 // in run units (one per px scrolled, 1000 to the kilometre), timers in frames.
 // The sled's hit box is `bbox()`: its sled picture's collision box at the
 // sled's position, unscaled and never turned.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -81,7 +82,10 @@ class player final : public platform::Instance, public light_fields {
   // The team's intelligence, taken once at the start: the keyboard step grows
   // by this much per frame held. (`int` in the rules; a keyword here.)
   double intelligence = 0;
-  double minx = 16;          // steering margins
+  // Steering margins: the sled's x stays between them, so the team and the
+  // sled keep clear of the screen's left edge and of the progress bar on the
+  // right.
+  double minx = 16;
   double maxx = 768 - 16;
   int mydurability = 0;      // maximum durability for this run
   int mylife = 0;            // current durability
@@ -108,6 +112,8 @@ class player final : public platform::Instance, public light_fields {
   void developer_keys();
   // The touch scheme of `control_style` over the held touch points.
   void steer_by_touch(const platform::Input& input);
+  // Back between the margins after the steering or a knock from an obstacle.
+  void keep_on_trail() { x = std::clamp(x, minx, std::max(minx, maxx)); }
   void draw_team() const;
   void draw_load() const;
   void draw_overlay() const;

@@ -27,8 +27,9 @@ void player::control_touch() {
   const platform::Input* input = platform::services().input;
   if (!input) return;
   steer_by_touch(*input);
-  if (input->key_pressed(platform::Key::backspace)) {
+  if (input->key_pressed(platform::Key::backspace) && !input->key_from_pad(platform::Key::backspace)) {
     // The device's back button leaves the game; what was saved stays saved.
+    // A game controller's B pauses the run instead.
     if (platform::Runtime* runtime = platform::services().runtime) runtime->game_end();
   }
   if (input->key_pressed(platform::Key::d)) toggle_dev_mode();

@@ -16,7 +16,11 @@
 
 namespace {
 
-constexpr double plate_top = 300;  // px: under the HUD, well above the team
+// The lesson stands below the sled, over trail already passed, so it hides
+// nothing the player must steer round; this far below the sled's centre, px
+// (clear of the musher and the runners' spray), and kept inside the screen.
+constexpr double below_sled = 96;
+constexpr double bottom_air = 16;
 constexpr double plate_padding = 28;
 constexpr platform::Color plate_colour = platform::Color::hex(0x101820);
 
@@ -53,7 +57,11 @@ void steering_hint::draw() {
   gfx->set_valign(platform::VAlign::top);
   const double height = gfx->text_height(text, -1, wrap);
   const double left = plate_padding, right = room_width - plate_padding;
-  const double bottom = plate_top + height + 2 * plate_padding;
+  const player* sled = find_player();
+  const double plate_height = height + 2 * plate_padding;
+  const double wanted_top = sled ? sled->y + below_sled : room_height - bottom_air - plate_height;
+  const double plate_top = std::min(wanted_top, room_height - bottom_air - plate_height);
+  const double bottom = plate_top + plate_height;
 
   gfx->set_color(plate_colour);
   gfx->set_alpha(0.85 * fade);
@@ -63,7 +71,6 @@ void steering_hint::draw() {
   gfx->draw_text_ext(room_width / 2.0, plate_top + plate_padding, text, -1, wrap);
 
   // Arrows either side of the sled, or of the screen's middle for halves.
-  const player* sled = find_player();
   const double centre = global.control_style == 1 || !sled ? room_width / 2.0 : sled->x;
   const double arrow_y = sled ? sled->y - 150 : room_height / 2.0;
   for (const double side : {-1.0, 1.0}) {

@@ -181,7 +181,7 @@ double draw_spare_actions(draw_camp& camp, const dog_record& dog, double y) {
   }
 
   const std::string text = "Sell " + dog.dog_name + " for $" + number_text(dog_sale_price(camp.infocard_id)) + " ?";
-  camp.note_control(text, sale_box);
+  camp.note_control(text, sale_box, control_cost::spends);
   camp.sellholder.maximum = sale_hold_frames;
   update_sale_hold(camp, sale_box);
   const bool sold = camp.sellholder.check();

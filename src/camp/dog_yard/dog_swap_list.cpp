@@ -63,7 +63,8 @@ void draw_dogyard_swaplist(draw_camp& camp) {
     dogyard_close_card(camp);
     clear_pending_input();
   }
-  camp.scroll.scrollbar_boty = list.last_top + 128;
+  // The page stops here: below the last dog's stat line, clear of the Back plate.
+  camp.scroll.scrollbar_boty = list.last_bottom + 128;
 
   draw_camp_back(back_label);
   if (leave) leave_swap_list(camp);

@@ -114,7 +114,7 @@ void dogyard_close_card(draw_camp& camp) {
 
 yard_list draw_yard_list(draw_camp& camp, double y) {
   yard_list list;
-  list.last_top = list.last_stat_top = y;
+  list.last_top = list.last_stat_top = list.last_bottom = y;
   list.entries = dogyard_entry_count();
   for (int index = 0; index < list.entries; ++index) {
     const int dog_id = global.dogyard_array[static_cast<std::size_t>(index)].dog_id;
@@ -122,6 +122,7 @@ yard_list draw_yard_list(draw_camp& camp, double y) {
         draw_dog_entry(camp_margin, y, dog_id, get_dog(dog_id).dog_name, dog_picture_place::beside);
     list.last_top = y;
     list.last_stat_top = entry.stat_top;
+    list.last_bottom = entry.bottom;
     if (dog_id != 0) {
       const platform::Box box = finger_sized(entry.card);
       camp.note_control(get_dog(dog_id).dog_name, box);
@@ -193,8 +194,9 @@ void draw_dogyard_overview(draw_camp& camp) {
     const yard_list list = draw_yard_list(camp, y);
     if (list.tapped >= 0)
       dogyard_open_card(camp, global.dogyard_array[static_cast<std::size_t>(list.tapped)].dog_id, list.tapped, 0);
-    // 6. The end of the content.
-    camp.scroll.scrollbar_boty = list.last_stat_top;
+    // 6. The end of the content: the page stops there, so it lies far enough
+    // below the last dog's stat line to bring that dog clear of the Back plate.
+    camp.scroll.scrollbar_boty = list.last_bottom + 128;
   }
 
   draw_camp_back("Back to Home");

@@ -44,5 +44,6 @@ struct yard_list {
   int entries = 0;
   double last_top = 0;       // of the last entry (`y` with none)
   double last_stat_top = 0;  // of the last entry's stat line (`y` with none)
+  double last_bottom = 0;    // of the last entry's stat line's foot (`y` with none)
 };
 yard_list draw_yard_list(draw_camp& camp, double y);

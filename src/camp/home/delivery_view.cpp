@@ -152,7 +152,7 @@ void draw_camp_deliv(draw_camp& camp) {
   const platform::Box shuffle_row =
       finger_sized(platform::Box{0, shuffle_middle - shuffle_bar_thickness / 2, static_cast<double>(room_width),
                                shuffle_middle + shuffle_bar_thickness / 2});
-  camp.note_control(shuffle_text, shuffle_row);
+  camp.note_control(shuffle_text, shuffle_row, control_cost::spends);
   const bool shuffle =
       camp.shuffleholder.update(shuffle_row, camp.scroll.scrolling == 0 && global.money_player > draw_camp::shufflecost);
   camp.shuffleholder.draw(camp.bar, 0, shuffle_middle, 0, room_width, 1, 1, camp_yellow, shuffle_back_colour,

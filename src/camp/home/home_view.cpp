@@ -120,7 +120,7 @@ bool on_more_below(const draw_camp& camp) {
 // The refill offer's row from `y`, 164 px tall.
 void draw_refill_offer(draw_camp& camp, double y) {
   const platform::Box row{0, y, static_cast<double>(room_width), y + refill_row_height};
-  camp.note_control("Refill All Food", row);
+  camp.note_control("Refill All Food", row, control_cost::spends);
   const bool fired = camp.refillholder.update(row, camp.scroll.scrolling == 0 && !on_more_below(camp));
   camp.refillholder.draw(camp.bar, 0, y + refill_row_height / 2, 0, room_width, 1, 0.2, refill_green, refill_green,
                          refill_row_height, 0);

@@ -133,7 +133,7 @@ void draw_spare_actions(draw_camp& camp, double y) {
   const platform::Box sale = finger_sized(platform::Box{camp_margin, middle - sale_bar_thickness / 2,
                                                         camp_margin + action_width, middle + sale_bar_thickness / 2});
   const std::string label = "Sell Sled ($" + text_money(price, ",", 3) + ")";
-  camp.note_control(label, sale);
+  camp.note_control(label, sale, control_cost::spends);
   // The shared sale counter, held to this sale's maximum; it counts only
   // while the finger is really down, not while the cursor lingers.
   hold_control hold{camp.sellholder.counter, sled_sale_hold};

@@ -173,7 +173,7 @@ void draw_dog_card(draw_camp& camp) {
   const platform::Box label = camp_text_extent(camp_margin, offer_top, offer, font_role::hud);
   const platform::Box box =
       finger_sized(platform::Box{camp_margin, label.top, camp_margin + buy_box_width, label.bottom});
-  camp.note_control(offer, box);
+  camp.note_control(offer, box, control_cost::spends);
   const bool affordable = global.money_player >= dog.dog_value;
   const bool fired = camp.buyholder.update(box, affordable);
   camp.buyholder.draw(camp.bar, camp_margin, (label.top + label.bottom) / 2, 0, buy_bar_length, 1, 0.25, camp_yellow,

@@ -104,7 +104,7 @@ void draw_camp_trader_card(draw_camp& camp) {
   const platform::Box buy = finger_sized(platform::Box{camp_margin, middle - buy_bar_thickness / 2,
                                                        camp_margin + action_width, middle + buy_bar_thickness / 2});
   const std::string label = "Buy Sled + $" + text_money(sledprice, ",", 3);
-  camp.note_control(label, buy);
+  camp.note_control(label, buy, control_cost::spends);
   // Counts while the cursor is on the box, lingering included; no money check.
   const bool bought = camp.sledbuy_holder.update(buy, camp.scroll.scrolling == 0);
   camp.sledbuy_holder.draw(camp.bar, camp_margin - buy_bar_inset, middle, 0, buy_bar_length, 0.85, 0.2, camp_yellow,

@@ -114,7 +114,7 @@ bool store_hold(draw_camp& camp, hold_control& hold, double top, const std::stri
   const double text_height = camp_text_extent(0, 0, text, role, wrap).height();
   const double height = std::max(bar_thickness, text_height + 2 * bar_text_inset);
   const platform::Box box{camp_margin, top, camp_margin + bar_length, top + height};
-  camp.note_control(text, box);
+  camp.note_control(text, box, control_cost::spends);
   const bool on_page = !cursor_overlaps(camp_back_box("Back"));
   const bool fired = hold.update(box, condition && on_page && camp.scroll.scrolling == 0);
   hold.draw(camp.bar, camp_margin, top + height / 2, 0, bar_length, 1, 1, camp_yellow, platform::c_black, height, 0);

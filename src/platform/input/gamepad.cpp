@@ -111,7 +111,7 @@ void Gamepads::update(Input& input) {
     now.pause |= one.pause;
   }
   const auto follow = [&](bool was, bool is, Key key) {
-    if (was != is) input.key_event(key, is);
+    if (was != is) input.key_event(key, is, true);
   };
   follow(held_.left, now.left, Key::left);
   follow(held_.right, now.right, Key::right);

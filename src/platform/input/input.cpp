@@ -51,11 +51,12 @@ void Input::clear() {
   wheel_ = 0;
 }
 
-void Input::key_event(Key key, bool down) {
+void Input::key_event(Key key, bool down, bool from_pad) {
   auto& state = keys_[index(key)];
   if (down) {
     if (state.held) return;  // key repeat
     state.ignored = false;
+    state.from_pad = from_pad;
     state.held = state.pressed = true;
   } else {
     if (state.ignored) {

@@ -36,6 +36,9 @@ class Input {
   bool key_held(Key key) const { return keys_[index(key)].held; }
   bool key_pressed(Key key) const { return keys_[index(key)].pressed; }
   bool key_released(Key key) const { return keys_[index(key)].released; }
+  // Whether the key's last press came from a game controller's button (the
+  // pad's B arrives as Backspace, yet it is not a phone's back button).
+  bool key_from_pad(Key key) const { return keys_[index(key)].from_pad; }
   // True when some key (Shift alone excepted) went down this frame.
   bool any_key_pressed() const;
 
@@ -64,7 +67,7 @@ class Input {
 
   // Backend side.
   void begin_frame();  // drops the edges of the previous frame
-  void key_event(Key key, bool down);
+  void key_event(Key key, bool down, bool from_pad = false);
   void touch_press(int index, double x, double y);
   void touch_move(int index, double x, double y);
   void touch_release(int index);
@@ -72,7 +75,7 @@ class Input {
 
  private:
   struct KeyState {
-    bool held = false, pressed = false, released = false, ignored = false;
+    bool held = false, pressed = false, released = false, ignored = false, from_pad = false;
   };
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
 

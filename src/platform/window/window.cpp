@@ -145,8 +145,32 @@ int Window::touch_slot(long long finger) const {
 }
 
 void Window::toggle_fullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // On X11 the full screen is a borderless window over the whole display,
+  // placed and sized by hand: SDL's own asks the window manager, and with
+  // none running the window keeps its place and size while SDL believes it
+  // covers the screen, so the picture is drawn off to one side and cut.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!(driver && SDL_strcmp(driver, "x11") == 0)) {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (covering_display_) {
+    covering_display_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_Rect display;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  covering_display_ = true;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void Window::centre() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
@@ -231,7 +255,6 @@ bool Window::handle(const SDL_Event& event, Input& input) {
       if (event.key.repeat) break;
       const auto key = key_from_sdl(event.key.keysym.sym);
       if (!key) break;
-      if (*key == Key::f11 && event.type == SDL_KEYDOWN) toggle_fullscreen();
       input.key_event(*key, event.type == SDL_KEYDOWN);
       break;
     }

@@ -70,6 +70,12 @@ class Window {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Gfx> gfx_;
   long long fingers_[2] = {-1, -1};
+  // The X11 full screen: whether the window covers its display, and where
+  // and how large it stood before, to go back to.
+  bool covering_display_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;
   bool has_keyboard_ = true, shown_ = true, minimised_ = false, background_ = false;
 };
 
