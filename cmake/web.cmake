@@ -75,13 +75,18 @@ target_include_directories(kivra_web PRIVATE ${CMAKE_SOURCE_DIR}/src ${KIVRA_WEB
                            ${KIVRA_WEB_LIBS}/include ${CMAKE_BINARY_DIR}/include)
 target_compile_definitions(kivra_web PRIVATE KIVRA_PROGRAM_KEY="web-${program_key}")
 target_compile_options(kivra_web PRIVATE -Wall -Wextra -O2)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/draw/software/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)
+# The software image's pixel loops, wide: WebAssembly's 128-bit SIMD runs
+# the SSE2 forms of the desktop's loops (Emscripten maps those intrinsics).
+set(web_pixel_sources software_canvas.cpp pixel_rows.cpp image_passes.cpp pending_clear.cpp simd_level.cpp)
+list(TRANSFORM web_pixel_sources PREPEND ${CMAKE_SOURCE_DIR}/src/platform/draw/software/)
+set_source_files_properties(${web_pixel_sources} PROPERTIES COMPILE_OPTIONS "-O3;-msimd128;-msse2")
 foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(kivra_web PRIVATE
   -O2
+  -msimd128
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=5242880

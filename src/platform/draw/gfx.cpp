@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/draw/sdl_colour.h"
+#include "platform/draw/window_pixels.h"
 #include "platform/loop/sdl_libraries.h"
 #include "platform/window/letterbox.h"
 
@@ -55,9 +56,13 @@ bool Gfx::show_in(SDL_Window* window) {
   // as the image's: one scaled copy a frame, and no renderer between.
   const SDL_Surface* shown = SDL_GetWindowSurface(window);
   const Uint32 format = shown ? shown->format->format : 0;
-  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+  const bool swapped = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 || swapped) {
+    // A web page's canvas keeps red and blue the other way round: swapped
+    // on the way in, in place of a renderer converting the whole image.
     window_ = window;
     onto_window_surface_ = true;
+    window_swaps_red_blue_ = swapped;
     return true;
   }
   SDL_Renderer* renderer =
@@ -655,8 +660,9 @@ void Gfx::present_on_window_surface() {
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
   draw_scaled_copy(canvas_of(shown), view,
                    static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
+  if (window_swaps_red_blue_) swap_red_blue_opaque(canvas_of(shown), view);
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
-  SDL_UpdateWindowSurface(window_);
+  show_window_pixels(window_, shown);
   view_shown(shown->w, shown->h);
 }
 

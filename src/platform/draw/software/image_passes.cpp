@@ -79,6 +79,17 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
   }
 }
 
+void swap_red_blue_opaque(const Canvas& canvas, PixelRect rect) {
+  const PixelRect area = intersect(rect, canvas.bounds());
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint32_t* row = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch;
+    for (int x = area.left; x < area.right; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0x0000FF00u) | 0xFF000000u | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+  }
+}
+
 // ---- layers ----
 
 namespace {
