@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web
-.PHONY: soak crashtest
+.PHONY: soak crashtest bench-web
 
 deps:
 	@./scripts/deps.sh
@@ -86,6 +86,11 @@ web: web-deps
 # headless frames of the same input; pictures and figures in $(WEB_BUILD)/test.
 test-web: web build
 	node tests/web/test_web.mjs $(WEB_BUILD) $(BUILD)/kivra $(WEB_BUILD)/test
+
+# The page's frame costs in headless Chromium, unthrottled and with the CPU
+# slowed 4x, beside the desktop's headless figures of the same play.
+bench-web: web build
+	node bench/web/bench_web.mjs $(WEB_BUILD) $(BUILD)/kivra
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
