@@ -57,9 +57,9 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
   if (area.left >= area.right || area.top >= area.bottom) return;
   if (box_w == width && box_h == height) {
     for (int y = area.top; y < area.bottom; ++y)
-      std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
-                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
-                  static_cast<std::size_t>(area.right - area.left) * 4);
+      copy_span(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
+                pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
+                static_cast<std::size_t>(area.right - area.left));
     return;
   }
   thread_local CopyColumns kept;

@@ -1,12 +1,12 @@
 #include "platform/draw/software/shown_frame.h"
 
-#include <cstring>
+#include "platform/draw/software/pixel_rows.h"
 
 namespace platform {
 
 bool ShownFrame::unchanged(const std::uint32_t* pixels, std::size_t count, int window_w, int window_h) {
   same_ = trusted_ && copy_.size() == count && window_w == window_w_ && window_h == window_h_ &&
-          std::memcmp(copy_.data(), pixels, count * sizeof *pixels) == 0;
+          same_pixels(copy_.data(), pixels, count);
   if (!same_ || skipped_ >= show_anyway_after) return false;
   ++skipped_;
   return true;
