@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web audit-web
-.PHONY: soak crashtest
+.PHONY: soak crashtest bench-web
 
 deps:
 	@./scripts/deps.sh
@@ -102,6 +102,11 @@ AUDIT_BEFORE ?=
 audit-web: web
 	@./scripts/audit_deps.sh
 	node tests/web/audit_web.mjs $(WEB_SITE) $(WEB_BUILD)/audit $(AUDIT_BEFORE)
+
+# The page's frame costs in headless Chromium, unthrottled and with the CPU
+# slowed 4x, beside the desktop's headless figures of the same play.
+bench-web: web build
+	node bench/web/bench_web.mjs $(WEB_SITE) $(BUILD)/kivra
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -94,13 +94,19 @@ target_compile_definitions(kivra_web PRIVATE KIVRA_PROGRAM_KEY="web-${program_ke
 # run slower (the software canvas's pixel loops keep -O3 in every build).
 set(KIVRA_WEB_OPTIMISE -O2 CACHE STRING "Emscripten's optimisation flag for the game (-O2, -Os, -O3)")
 target_compile_options(kivra_web PRIVATE -Wall -Wextra ${KIVRA_WEB_OPTIMISE})
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/draw/software/software_canvas.cpp PROPERTIES COMPILE_OPTIONS -O3)
+# The software image's pixel loops, wide: WebAssembly's 128-bit SIMD runs
+# the SSE2 forms of the desktop's loops (Emscripten maps those intrinsics).
+set(web_pixel_sources software_canvas.cpp pixel_rows.cpp image_passes.cpp pending_clear.cpp simd_level.cpp)
+list(TRANSFORM web_pixel_sources PREPEND ${CMAKE_SOURCE_DIR}/src/platform/draw/software/)
+# (No memcpy builtin: the copy loop stays a loop, not a call to the C library.)
+set_source_files_properties(${web_pixel_sources} PROPERTIES COMPILE_OPTIONS "-O3;-msimd128;-msse2;-fno-builtin-memcpy")
 foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 target_link_options(kivra_web PRIVATE
   ${KIVRA_WEB_OPTIMISE}
+  -msimd128
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=5242880

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
@@ -223,6 +224,13 @@ int run(const Options& options) {
     if (!record) std::fprintf(stderr, "kivra: cannot write the record %s\n", options.record.c_str());
   }
 
+  // For measuring: how long each frame took to make.
+  std::ofstream frame_times;
+  if (!options.frame_times.empty()) {
+    frame_times.open(options.frame_times, std::ios::binary | std::ios::trunc);
+    if (!frame_times) std::fprintf(stderr, "kivra: cannot write the frame times %s\n", options.frame_times.c_str());
+  }
+
   GameStart start;
   start.room = options.room;
   start.mission = options.mission;
@@ -331,13 +339,21 @@ int run(const Options& options) {
     gamepads = Gamepads::open(false);
   }
 
-  const auto step = [&]() -> bool {
+  // A step the loop does not show (one a late display frame still owed)
+  // is made unseen: stepped like any, drawn nowhere.
+  const auto step = [&](bool shown) -> bool {
     if (!made_ahead) {
       if (quit || runtime.ended() || !frames_left()) return false;
       input.begin_frame();
       if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
       if (window && runtime.has_focus() && runtime.frame_number() == 1) window->centre();
-      drawn = make_frame();
+      gfx.set_unseen(!shown);
+      const auto began = std::chrono::steady_clock::now();
+      drawn = make_frame() && shown;
+      if (frame_times.is_open())
+        frame_times << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count()
+                    << '\n';
+      gfx.set_unseen(false);
     }
     made_ahead = false;
     if (window && drawn) {

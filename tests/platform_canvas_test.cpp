@@ -215,4 +215,16 @@ TEST(SoftwareCanvas, MultipliedLayersKeepTheImageOpacityAtAnyWidth) {
   }
 }
 
+// A web page's canvas takes 0xAABBGGRR: red and blue trade places, inside
+// the box only, green kept and opacity full.
+TEST(SoftwareCanvas, RedAndBlueSwapInsideTheBoxOnly) {
+  Picture image(5, 3, 0x80123456u);
+  platform::swap_red_blue_opaque(image.canvas(), PixelRect{1, 1, 9, 2});
+  EXPECT_EQ(image.at(1, 1), 0xFF563412u);
+  EXPECT_EQ(image.at(4, 1), 0xFF563412u);
+  EXPECT_EQ(image.at(0, 1), 0x80123456u);
+  EXPECT_EQ(image.at(1, 0), 0x80123456u);
+  EXPECT_EQ(image.at(1, 2), 0x80123456u);
+}
+
 }  // namespace

@@ -527,6 +527,42 @@ TEST_F(GfxTest, TheSoftwareImageCannotComposeCustomBlendModes) {
   EXPECT_FALSE(gfx->supports(Blend::cut));
 }
 
+// A step made unseen (one a late display frame owed) leaves the view as the
+// last shown frame left it, whatever it draws, and what it draws into a
+// layer is there for the next shown frame.
+TEST_F(GfxTest, AnUnseenFrameLeavesTheViewAsShownAndStillFillsLayers) {
+  const Font* font = gfx->load_font("Lato", "Bold", 24);
+  gfx->set_font(font);
+  gfx->clear(Color::hex(0x336699));
+  gfx->frame_done();
+  const auto shown = gfx->read_pixels();
+
+  Layer* layer = gfx->layer_create(view_width, view_height);
+  std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 0, 0);
+  gfx->set_unseen(true);
+  gfx->clear(c_white);
+  gfx->set_color(c_black);
+  gfx->draw_rectangle(0, 0, 100, 100, false);
+  gfx->draw_circle(200, 200, 50, false);
+  gfx->draw_line(0, 0, 700, 700, 5);
+  gfx->draw_triangle(0, 0, 50, 0, 0, 50, false);
+  gfx->draw_ellipse_color(300, 300, 400, 350, c_white, c_black, false);
+  gfx->draw_sprite_ext(square, 0, 10, 10, 20, 20, 30, c_white, 1);
+  gfx->draw_sprite_part_ext(square, 0, 0, 0, 2, 2, 40, 40, 10, 10, c_white, 1);
+  gfx->draw_text(20, 500, "unseen");
+  gfx->set_target(layer);
+  gfx->clear(Color::hex(0x808080));
+  gfx->reset_target();
+  gfx->draw_layer(layer, 0, 0, 1);
+  gfx->frame_done();
+  gfx->set_unseen(false);
+  EXPECT_TRUE(gfx->read_pixels() == shown);
+
+  gfx->draw_layer(layer, 0, 0, 1);
+  EXPECT_EQ(red(pixel(gfx->read_pixels(), 5, 5)), 0x80);
+}
+
 TEST_F(GfxTest, DisabledGfxAcceptsEveryCallAndDrawsNothing) {
   auto off = Gfx::create_disabled();
   EXPECT_FALSE(off->enabled());

@@ -6,10 +6,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var saveFolder = '/save';
 
   // A link may fix what a headless run fixes, so a page can show the same
-  // frames: ?seed=7&clock=2026-12-24T18:30:00&os=android.
+  // frames: ?seed=7&clock=2026-12-24T18:30:00&os=android, and go straight to
+  // a room as `--room` does (&room=gameplay&mission=0).
   var args = ['--data-dir', saveFolder];
   var query = new URLSearchParams(location.search);
-  ['seed', 'clock', 'os'].forEach(function (name) {
+  ['seed', 'clock', 'os', 'room', 'mission'].forEach(function (name) {
     var value = query.get(name);
     if (value !== null && /^[0-9A-Za-z:.\-]+$/.test(value)) args.push('--' + name, value);
   });
@@ -43,16 +44,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   });
 
-  // Frame figures, in ms from the page's start (performance.now()).
-  var timing = { loopStartMs: null, firstFrameMs: null, frames: 0, starts: [], works: [] };
+  // Frame figures, in ms from the page's start (performance.now()): for
+  // each display frame that made any, its start, its work and the game
+  // steps it made (more than one when the display fell behind).
+  var timing = { loopStartMs: null, firstFrameMs: null, frames: 0, starts: [], works: [], steps: [] };
   Module.kivraTiming = timing;
   Module.kivraLoopStarted = function () { timing.loopStartMs = performance.now(); };
-  Module.kivraFrameDone = function (start, end) {
+  Module.kivraFrameDone = function (start, end, steps) {
     timing.frames++;
     if (timing.firstFrameMs === null) timing.firstFrameMs = end;
     timing.starts.push(start);
     timing.works.push(end - start);
-    if (timing.starts.length > 3600) { timing.starts.shift(); timing.works.shift(); }
+    timing.steps.push(steps);
+    if (timing.starts.length > 3600) { timing.starts.shift(); timing.works.shift(); timing.steps.shift(); }
   };
   Module.kivraState = function () { return JSON.parse(UTF8ToString(Module._kivra_state_json())); };
 

@@ -6,19 +6,25 @@
 # the developer key 4 drops a repair kit ahead of the sled every 30 frames so
 # the run lasts. Each measurement plays the run twice, to frame 60 and to
 # frame 60 + FRAMES, and takes the difference, so start-up and the first
-# frames are left out. Prints the median of RUNS such pairs.
+# frames are left out. Prints the median of RUNS such pairs. With a ROOM
+# (camp, menu) the same for that screen standing quiet, without the kits.
 #
-#   bench/window/night_run_cpu.sh [BUILD_DIR] [FRAMES] [RUNS]
+#   bench/window/night_run_cpu.sh [BUILD_DIR] [FRAMES] [RUNS] [ROOM]
 set -eu
 build=${1:-build}
 frames=${2:-1500}
 runs=${3:-3}
+room=${4:-gameplay}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kivra-window-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} MESA_SHADER_CACHE_DISABLE=true
 warm=60
 total=$((warm + frames))
-for ((f = 20; f < total; f += 30)); do echo "$f key 4"; done >"$work/kits.txt"
+if [ "$room" = gameplay ]; then
+  for ((f = 20; f < total; f += 30)); do echo "$f key 4"; done >"$work/kits.txt"
+else
+  : >"$work/kits.txt"
+fi
 
 # CPU milliseconds (user + system, all threads) and wall milliseconds of one
 # windowed play of COUNT frames.
@@ -26,7 +32,7 @@ play() {
   local count=$1 data="$work/data-$1-$RANDOM" start end
   mkdir -p "$data"
   start=$(date +%s%N)
-  /usr/bin/time -f "%U %S" -o "$work/time" "$build/kivra" --seed 10 --clock 2026-12-22T12:00:00 --room gameplay \
+  /usr/bin/time -f "%U %S" -o "$work/time" "$build/kivra" --seed 10 --clock 2026-12-22T12:00:00 --room "$room" \
     --mission 0 --frames "$count" --script "$work/kits.txt" --data-dir "$data" --cache-dir "$work/cache" >/dev/null
   end=$(date +%s%N)
   awk -v wall="$(( (end - start) / 1000000 ))" '{printf "%.0f %d\n", ($1 + $2) * 1000, wall}' "$work/time"
@@ -42,5 +48,5 @@ for _ in $(seq "$runs"); do
   fps+=("$(awk -v a="$short_wall" -v b="$long_wall" -v n="$frames" 'BEGIN {printf "%.1f", n * 1000 / (b - a)}')")
 done
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "night run in a software window: $(printf '%s\n' "${per_frame[@]}" | median) ms of CPU a frame over $frames frames (median of $runs; each: ${per_frame[*]})"
+echo "$room in a software window: $(printf '%s\n' "${per_frame[@]}" | median) ms of CPU a frame over $frames frames (median of $runs; each: ${per_frame[*]})"
 echo "frames a second: $(printf '%s\n' "${fps[@]}" | median) (each: ${fps[*]})"

@@ -272,6 +272,37 @@ try {
   state = await free.state();
   check(state.room === 'gameplay', `the run is still going after 300 frames (room ${state.room})`);
 
+  // Real time on a slow phone: with the CPU slowed 4x the page draws fewer
+  // frames, but each makes the steps it owes, so the sled covers the same
+  // distance a second of play as on the page at full speed.
+  const pace = async (throttle) => {
+    await page.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await sleep(500);
+    const read = () => page.evaluate(`(() => { const s = Module.kivraState();
+        return { t: performance.now(), frame: s.frame, dist: s.player ? s.player.mydist : 0,
+                 drawn: Module.kivraTiming.frames }; })()`);
+    const before = await read();
+    for (let kit = 0; kit < 6; ++kit) {  // repair kits keep the sled going
+      await page.key('keyDown', '4');
+      await sleep(50);
+      await page.key('keyUp', '4');
+      await sleep(450);
+    }
+    const after = await read();
+    await page.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const seconds = (after.t - before.t) / 1000;
+    return { steps_per_second: +((after.frame - before.frame) / seconds).toFixed(1),
+             frames_per_second: +((after.drawn - before.drawn) / seconds).toFixed(1),
+             distance_per_second: +((after.dist - before.dist) / seconds).toFixed(1) };
+  };
+  const full = await pace(1);
+  const slowed = await pace(4);
+  report.timing.real_time = { full, slowed };
+  for (const [name, r] of Object.entries({ full, slowed }))
+    check(Math.abs(r.steps_per_second - 60) < 3, `${name} speed: the game keeps 60 steps a second (${JSON.stringify(r)})`);
+  check(Math.abs(slowed.distance_per_second / full.distance_per_second - 1) < 0.05,
+        `with the CPU slowed 4x the sled covers the distance a second it covers at full speed (${JSON.stringify(report.timing.real_time)})`);
+
   // A hidden page stands still, and goes on when it is shown again.
   const visibility = (hidden) => page.evaluate(`Object.defineProperty(document, 'hidden', { value: ${hidden},
       configurable: true }); document.dispatchEvent(new Event('visibilitychange'))`);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/draw/sdl_colour.h"
+#include "platform/draw/window_pixels.h"
 #include "platform/loop/sdl_libraries.h"
 #include "platform/window/letterbox.h"
 
@@ -55,9 +56,13 @@ bool Gfx::show_in(SDL_Window* window) {
   // as the image's: one scaled copy a frame, and no renderer between.
   const SDL_Surface* shown = SDL_GetWindowSurface(window);
   const Uint32 format = shown ? shown->format->format : 0;
-  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+  const bool swapped = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+  if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 || swapped) {
+    // A web page's canvas keeps red and blue the other way round: swapped
+    // on the way in, in place of a renderer converting the whole image.
     window_ = window;
     onto_window_surface_ = true;
+    window_swaps_red_blue_ = swapped;
     return true;
   }
   SDL_Renderer* renderer =
@@ -269,7 +274,7 @@ void Gfx::set_sprite_bbox(const Sprite* sprite, Box box) {
 // ---- drawing ----
 
 void Gfx::clear(Color color, double alpha) {
-  if (!renderer_) return;
+  if (!draws()) return;
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
     // What SDL still holds back lands first; the clear itself waits.
@@ -288,7 +293,7 @@ void Gfx::draw_sprite(const Sprite* sprite, double frame, double x, double y) {
 
 void Gfx::draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
                           double angle, Color tint, double alpha) {
-  if (!renderer_ || !sprite || xscale == 0 || yscale == 0) return;
+  if (!draws() || !sprite || xscale == 0 || yscale == 0) return;
   const int index = frame_index(sprite, frame);
   if (software_) {
     draw_soft_sprite(sprite, index, x, y, xscale, yscale, angle, tint, alpha);
@@ -316,7 +321,7 @@ void Gfx::draw_sprite_ext(const Sprite* sprite, double frame, double x, double y
 void Gfx::draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width,
                                double height, double x, double y, double xscale, double yscale, Color tint,
                                double alpha) {
-  if (!renderer_ || !sprite || width <= 0 || height <= 0) return;
+  if (!draws() || !sprite || width <= 0 || height <= 0) return;
   const int index = frame_index(sprite, frame);
   const int l = std::clamp(static_cast<int>(left), 0, sprite->width);
   const int t = std::clamp(static_cast<int>(top), 0, sprite->height);
@@ -357,7 +362,7 @@ void Gfx::outline_polygon(const float* xy, int points, double width) {
 }
 
 void Gfx::draw_line(double x1, double y1, double x2, double y2, double width) {
-  if (!renderer_) return;
+  if (!draws()) return;
   const double length = std::hypot(x2 - x1, y2 - y1);
   if (length == 0) return;
   // A quad of the given width centred on the line, with flat ends.
@@ -369,7 +374,7 @@ void Gfx::draw_line(double x1, double y1, double x2, double y2, double width) {
 }
 
 void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
-  if (!renderer_) return;
+  if (!draws()) return;
   const Box box = box_from_corners(x1, y1, x2, y2);
   const SDL_Color c = sdl_color(color_, alpha_);
   if (software_ && !outline && soft_blend() == Blend::normal) {
@@ -410,7 +415,7 @@ std::vector<float> ellipse_points(double cx, double cy, double rx, double ry) {
 }  // namespace
 
 void Gfx::draw_circle(double x, double y, double radius, bool outline) {
-  if (!renderer_ || radius <= 0) return;
+  if (!draws() || radius <= 0) return;
   const auto xy = ellipse_points(x, y, radius, radius);
   if (outline)
     outline_polygon(xy.data(), static_cast<int>(xy.size() / 2), 1);
@@ -419,7 +424,7 @@ void Gfx::draw_circle(double x, double y, double radius, bool outline) {
 }
 
 void Gfx::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
-  if (!renderer_) return;
+  if (!draws()) return;
   const float xy[6] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                        static_cast<float>(y2), static_cast<float>(x3), static_cast<float>(y3)};
   if (outline)
@@ -429,7 +434,7 @@ void Gfx::draw_triangle(double x1, double y1, double x2, double y2, double x3, d
 }
 
 void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color centre, Color edge, bool outline) {
-  if (!renderer_) return;
+  if (!draws()) return;
   const Box box = box_from_corners(x1, y1, x2, y2);
   const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
   const auto xy = ellipse_points(cx, cy, box.width() / 2, box.height() / 2);
@@ -452,6 +457,8 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 }
 
 void Gfx::frame_done() {
+  // An unseen frame drew nothing and used nothing: nothing ages.
+  if (unseen_) return;
   // The image is whole by the end of the frame: where nothing drew, the
   // clear lands now.
   land_clear();
@@ -526,7 +533,7 @@ void Gfx::reset_target() {
 }
 
 void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
-  if (!renderer_ || !layer_exists(layer)) return;
+  if (!draws() || !layer_exists(layer)) return;
   if (software_) {
     // Straight from the layer's pixels onto the picture drawn into.
     if (!layer->surface || layer == target_) return;
@@ -639,6 +646,7 @@ void Gfx::present_on_window_surface() {
   if (!shown) return;
   land_clear();
   SDL_RenderFlush(renderer_);
+  if (view_unchanged(shown->w, shown->h)) return;
   const Letterbox box = fit_letterbox(shown->w, shown->h, view_width, view_height);
   const PixelRect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                        static_cast<int>(std::lround(box.x + box.width)), static_cast<int>(std::lround(box.y + box.height))};
@@ -652,8 +660,22 @@ void Gfx::present_on_window_surface() {
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, SDL_MapRGB(shown->format, 0, 0, 0));
   draw_scaled_copy(canvas_of(shown), view,
                    static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width, view_height);
+  if (window_swaps_red_blue_) swap_red_blue_opaque(canvas_of(shown), view);
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
-  SDL_UpdateWindowSurface(window_);
+  show_window_pixels(window_, shown);
+  view_shown(shown->w, shown->h);
+}
+
+bool Gfx::view_unchanged(int window_w, int window_h) {
+  if (surface_->pitch != view_width * 4) return false;
+  return shown_frame_.unchanged(static_cast<const std::uint32_t*>(surface_->pixels),
+                                static_cast<std::size_t>(view_width) * view_height, window_w, window_h);
+}
+
+void Gfx::view_shown(int window_w, int window_h) {
+  if (surface_->pitch != view_width * 4) return;
+  shown_frame_.shown(static_cast<const std::uint32_t*>(surface_->pixels),
+                     static_cast<std::size_t>(view_width) * view_height, window_w, window_h);
 }
 
 void Gfx::present() {
@@ -662,23 +684,25 @@ void Gfx::present() {
     return;
   }
   if (!window_renderer_ || !window_) return;
+  SDL_Renderer* shown = window_renderer_;
+  int output_w = 0, output_h = 0;
+  SDL_GetRendererOutputSize(shown, &output_w, &output_h);
   if (software_) {
     land_clear();
     SDL_RenderFlush(renderer_);
+    if (view_unchanged(output_w, output_h)) return;
     SDL_UpdateTexture(view_, nullptr, surface_->pixels, surface_->pitch);
   }
-  SDL_Renderer* shown = window_renderer_;
   SDL_SetRenderTarget(shown, nullptr);
   SDL_SetRenderDrawColor(shown, 0, 0, 0, 255);
   SDL_RenderClear(shown);
-  int output_w = 0, output_h = 0;
-  SDL_GetRendererOutputSize(shown, &output_w, &output_h);
   const Letterbox box = fit_letterbox(output_w, output_h, view_width, view_height);
   const SDL_FRect target{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
                          static_cast<float>(box.height)};
   SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(shown, view_, nullptr, &target);
   SDL_RenderPresent(shown);
+  if (software_) view_shown(output_w, output_h);
   if (!software_) SDL_SetRenderTarget(shown, target_ ? target_->texture : view_);
 }
 

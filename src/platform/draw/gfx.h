@@ -18,6 +18,7 @@
 
 #include "platform/draw/geometry.h"
 #include "platform/draw/software/pending_clear.h"
+#include "platform/draw/software/shown_frame.h"
 #include "platform/draw/software/software_canvas.h"
 #include "platform/draw/sprite.h"
 #include "platform/text/text_cache.h"
@@ -115,6 +116,12 @@ class Gfx {
   Blend blend() const { return blend_; }
 
   void clear(Color color, double alpha = 1);
+
+  // An unseen frame (a step the loop makes without showing it): drawing on
+  // the view does nothing, so the frame costs its steps alone. Drawing into
+  // layers still happens, since a layer's pictures outlive the frame.
+  void set_unseen(bool unseen) { unseen_ = unseen; }
+  bool unseen() const { return unseen_; }
 
   void draw_sprite(const Sprite* sprite, double frame, double x, double y);
   void draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
@@ -242,7 +249,13 @@ class Gfx {
   Blend soft_blend() const;
 
   Gfx() = default;
+  // Whether a drawing call lands anywhere now.
+  bool draws() const { return renderer_ && !(unseen_ && !target_); }
   void present_on_window_surface();
+  // Whether the software image is what the window shows already (a quiet
+  // screen's frame), and the note that it now is.
+  bool view_unchanged(int window_w, int window_h);
+  void view_shown(int window_w, int window_h);
   void apply_blend(SDL_Texture* texture) const;
   void apply_draw_blend() const;
   // The text laid out in the current font, kept while it is in use.
@@ -282,8 +295,10 @@ class Gfx {
   SDL_Window* window_ = nullptr;
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
+  bool window_swaps_red_blue_ = false;  // those pixels are 0xAABBGGRR
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
   mutable PendingClear image_clear_;  // of the software image
+  ShownFrame shown_frame_;            // what a software window shows
 
   Color color_ = c_white;
   double alpha_ = 1;
@@ -292,6 +307,7 @@ class Gfx {
   VAlign valign_ = VAlign::top;
   Blend blend_ = Blend::normal;
   Layer* target_ = nullptr;
+  bool unseen_ = false;
 
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::vector<std::unique_ptr<Font>> fonts_;

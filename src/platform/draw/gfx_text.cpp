@@ -192,7 +192,7 @@ void Gfx::draw_text_transformed(double x, double y, std::string_view text, doubl
 
 void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
                                     double xscale, double yscale, double angle) {
-  if (!renderer_ || !font_ || !font_->ttf || text.empty()) return;
+  if (!draws() || !font_ || !font_->ttf || text.empty()) return;
   const std::vector<TextLine>& lines = layout(text, wrap_width).lines;
   const double step = separation < 0 ? font_->line_skip : separation;
   const double block = font_->height + step * static_cast<double>(lines.size() - 1);

@@ -2,22 +2,24 @@
 #include <thread>
 
 #include "platform/loop/frame_loop.h"
+#include "platform/loop/frame_pacer.h"
 
 namespace platform {
 
-void run_frame_loop(std::function<bool()> step, std::function<void()> finish, bool paced) {
+void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool paced) {
+  if (!paced) {
+    while (step(true)) {
+    }
+    finish();
+    return;
+  }
   using steady = std::chrono::steady_clock;
-  const auto frame_length = std::chrono::microseconds(16667);
-  auto next_frame = steady::now();
-  while (step()) {
-    if (!paced) continue;
-    // A fixed 60 steps a second; after a long stall the loop picks up from now.
-    next_frame += frame_length;
-    const auto now = steady::now();
-    if (now < next_frame)
-      std::this_thread::sleep_until(next_frame);
-    else if (now - next_frame > frame_length * 15)
-      next_frame = now;
+  const auto start = steady::now();
+  const auto now_ms = [start] { return std::chrono::duration<double, std::milli>(steady::now() - start).count(); };
+  FramePacer pacer(now_ms());
+  while (run_owed_steps(pacer, now_ms(), step)) {
+    const double wait_ms = pacer.due_ms() - now_ms();
+    if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait_ms));
   }
   finish();
 }

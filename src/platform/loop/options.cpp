@@ -15,7 +15,7 @@ bool parse_whole(const std::string& text, T& out) {
 const char* options_usage() {
   return "usage: kivra [--headless] [--frames N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--script FILE]\n"
          "             [--state-out FILE] [--data-dir DIR] [--cache-dir DIR] [--room NAME] [--mission N] [--os android|desktop]\n"
-         "             [--renderer software|gl] [--random-input SEED] [--record FILE]\n"
+         "             [--renderer software|gl] [--random-input SEED] [--record FILE] [--frame-times FILE]\n"
          "       kivra --dump catalogue | --contact-sheet FILE.png | --sound-sheet DIR | --icon FILE.png [--icon-size N] [--icon-bleed]\n";
 }
 
@@ -69,6 +69,8 @@ Options parse_options(const std::vector<std::string>& arguments, std::string& er
       options.random_input = seed;
     } else if (option == "--record") {
       if (!value(options.record)) return options;
+    } else if (option == "--frame-times") {
+      if (!value(options.frame_times)) return options;
     } else if (option == "--script") {
       if (!value(options.script)) return options;
     } else if (option == "--state-out") {

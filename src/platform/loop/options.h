@@ -30,6 +30,7 @@ struct Options {
   bool icon_bleed = false;                 // --icon-bleed: filling its square, for a phone to cut
   std::optional<std::uint64_t> random_input;  // --random-input SEED: random play (soak tests)
   std::string record;                      // --record FILE: the input of the run, as a script
+  std::string frame_times;                 // --frame-times FILE: each frame's time in ms, a line each
   bool help = false;
 };
 

@@ -1,12 +1,14 @@
-// The frame loop in a web page: the browser calls back once a display frame
-// and the game steps at most once in each, 60 steps a second. The page can
-// read how long the frames take (`Module.kivraTiming`), hold the loop and
-// step it frame by frame (the browser test), and stops it while the page is
-// hidden.
+// The frame loop in a web page: the browser calls back once a display frame,
+// and each runs the game steps real time owes by then (see frame_pacer.h),
+// drawing once, so the game keeps 60 steps a second on a display or a phone
+// too slow to draw 60 frames. The page can read how long the frames take
+// (`Module.kivraTiming`), hold the loop and step it frame by frame (the
+// browser test), and stops it while the page is hidden.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include "platform/loop/frame_loop.h"
+#include "platform/loop/frame_pacer.h"
 #include "platform/loop/runtime.h"
 #include "platform/services.h"
 
@@ -14,12 +16,10 @@ namespace platform {
 
 namespace {
 
-constexpr double frame_ms = 1000.0 / 60.0;
-
 struct web_loop {
-  std::function<bool()> step;
+  std::function<bool(bool)> step;
   std::function<void()> finish;
-  double next_ms = 0;
+  FramePacer pacer{0};
   bool held = false;
   bool hidden = false;
   bool ended = false;
@@ -30,14 +30,19 @@ web_loop& loop() {
   return instance;
 }
 
-// One frame, timed; the figures go to the page. False after the last.
-bool timed_step() {
+// The steps of one display frame, or one held step, timed together; the
+// figures go to the page. False after the last.
+bool timed_steps(double now) {
   web_loop& l = loop();
   if (l.ended) return false;
+  int made = 0;
   const double start = emscripten_get_now();
-  const bool more = l.step();
+  const bool more = run_owed_steps(l.pacer, now, [&](bool shown) {
+    ++made;
+    return l.step(shown);
+  });
   const double end = emscripten_get_now();
-  EM_ASM({ Module.kivraFrameDone($0, $1); }, start, end);
+  if (made) EM_ASM({ Module.kivraFrameDone($0, $1, $2); }, start, end, made);
   if (!more) {
     l.ended = true;
     emscripten_cancel_main_loop();
@@ -47,31 +52,34 @@ bool timed_step() {
   return more;
 }
 
+// A display faster than 60 Hz calls more often than a step falls due; those
+// calls make nothing.
 void on_display_frame() {
   web_loop& l = loop();
   if (l.held || l.hidden) return;
-  const double now = emscripten_get_now();
-  // A display faster than 60 Hz calls more often; those calls wait. A few ms
-  // of slack keeps a 60 Hz display from skipping on jitter.
-  if (now < l.next_ms - 4.0) return;
-  l.next_ms += frame_ms;
-  if (now - l.next_ms > frame_ms * 15) l.next_ms = now;
-  timed_step();
+  timed_steps(emscripten_get_now());
+}
+
+// A held step: one step, drawn, whatever the time.
+bool held_step() {
+  web_loop& l = loop();
+  l.pacer.restart(0);
+  return timed_steps(0);
 }
 
 // After a stop the loop starts again from now, not with a burst of frames.
 void update_running() {
   web_loop& l = loop();
-  if (!l.held && !l.hidden) l.next_ms = emscripten_get_now();
+  if (!l.held && !l.hidden) l.pacer.restart(emscripten_get_now());
 }
 
 }  // namespace
 
-void run_frame_loop(std::function<bool()> step, std::function<void()> finish, bool /*paced*/) {
+void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool /*paced*/) {
   web_loop& l = loop();
   l.step = std::move(step);
   l.finish = std::move(finish);
-  l.next_ms = emscripten_get_now();
+  l.pacer.restart(emscripten_get_now());
   // A page opened with ?hold=1 (the browser test) makes frames only when stepped.
   l.held = EM_ASM_INT({ return Module.kivraStartHeld ? 1 : 0; }) != 0;
   EM_ASM({ Module.kivraLoopStarted(); });
@@ -103,7 +111,8 @@ EMSCRIPTEN_KEEPALIVE void kivra_hold(int held) {
 // Makes up to `frames` frames at once; the number made.
 EMSCRIPTEN_KEEPALIVE int kivra_step(int frames) {
   int made = 0;
-  while (made < frames && platform::timed_step()) ++made;
+  while (made < frames && platform::held_step()) ++made;
+  platform::update_running();
   return made;
 }
 

@@ -57,9 +57,9 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
   if (area.left >= area.right || area.top >= area.bottom) return;
   if (box_w == width && box_h == height) {
     for (int y = area.top; y < area.bottom; ++y)
-      std::memcpy(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
-                  pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
-                  static_cast<std::size_t>(area.right - area.left) * 4);
+      copy_span(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left,
+                pixels + static_cast<std::size_t>(y - box.top) * pitch + (area.left - box.left),
+                static_cast<std::size_t>(area.right - area.left));
     return;
   }
   thread_local CopyColumns kept;
@@ -76,6 +76,17 @@ void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* 
     const std::uint32_t* mixed = ty == 0 ? upper : ty == 256 ? upper + pitch : down.data();
     if (mixed == down.data()) lerp_rows(upper, upper + pitch, ty, down.data(), static_cast<std::size_t>(width));
     scale_row_opaque(mixed, columns, canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left);
+  }
+}
+
+void swap_red_blue_opaque(const Canvas& canvas, PixelRect rect) {
+  const PixelRect area = intersect(rect, canvas.bounds());
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint32_t* row = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch;
+    for (int x = area.left; x < area.right; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0x0000FF00u) | 0xFF000000u | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
   }
 }
 

@@ -173,12 +173,41 @@ KIVRA_AVX2 std::size_t scale_row_avx2(const std::uint32_t* row, const ScaledColu
 
 }  // namespace
 
+void copy_span(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
+#if defined(__EMSCRIPTEN__) && defined(__SSE2__)
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) store4(out + i, load4(in + i));
+  for (; i < count; ++i) out[i] = in[i];
+#else
+  std::memcpy(out, in, count * 4);
+#endif
+}
+
+bool same_pixels(const std::uint32_t* a, const std::uint32_t* b, std::size_t count) {
+#if defined(__EMSCRIPTEN__) && defined(__SSE2__)
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i same =
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(load4(a + i), load4(b + i)),
+                                    _mm_cmpeq_epi32(load4(a + i + 4), load4(b + i + 4))),
+                      _mm_and_si128(_mm_cmpeq_epi32(load4(a + i + 8), load4(b + i + 8)),
+                                    _mm_cmpeq_epi32(load4(a + i + 12), load4(b + i + 12))));
+    if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+  }
+  for (; i < count; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+#else
+  return std::memcmp(a, b, count * sizeof *a) == 0;
+#endif
+}
+
 void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, std::uint32_t* out,
                std::size_t count) {
   // Wholly one row or the other (a picture scaled across only, or a row
   // that falls on a source row) is a copy of it.
   if (t == 0 || t == 256) {
-    std::memcpy(out, t == 0 ? a : b, count * 4);
+    copy_span(out, t == 0 ? a : b, count);
     return;
   }
   std::size_t i = 0;

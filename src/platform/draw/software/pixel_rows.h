@@ -8,6 +8,16 @@
 
 namespace platform {
 
+// A run of pixels copied. (In a web page the C library hands every large
+// copy to JavaScript, a call out of WebAssembly each; there it is a loop in
+// SIMD registers instead.)
+void copy_span(std::uint32_t* out, const std::uint32_t* in, std::size_t count);
+
+// Whether two runs of pixels are the same (the C library's comparison, but
+// in a web page one in SIMD registers, where the library's goes byte by
+// byte).
+bool same_pixels(const std::uint32_t* a, const std::uint32_t* b, std::size_t count);
+
 // `lerp_packed` of two rows into a third, by t / 256 (t from 0 to 256).
 void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, std::uint32_t* out,
                std::size_t count);

@@ -154,7 +154,7 @@ void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32
         case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
         default:
           if (run.opaque && fade == 255) {
-            std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * 4);
+            copy_span(out + from, in + from, static_cast<std::size_t>(to - from));
             done = to;
           } else {
             const int end = std::min(from + (to - from + 3) / 4 * 4, last);

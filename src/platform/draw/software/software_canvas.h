@@ -127,6 +127,11 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
 void draw_scaled_copy(const Canvas& canvas, PixelRect box, const std::uint32_t* pixels, int pitch, int width,
                       int height);
 
+// Swaps the red and blue channels of the pixels in `rect` and makes them
+// opaque: the image copied onto a display whose pixels are 0xAABBGGRR (a
+// web page's canvas, which would show any opacity left below full).
+void swap_red_blue_opaque(const Canvas& canvas, PixelRect rect);
+
 // Composes a layer (straight pixels, as drawn) over a canvas region in place:
 // normal (source over at layer opacity × `alpha`), additive (colour added by
 // opacity × `alpha`) or multiply (colour times colour; opacity ignored, as
