@@ -49,7 +49,7 @@ void more_below::draw(const std::vector<platform::Box>& items, platform::Color b
   // over the item before the cut one.
   const double above_bottom = cut == items.begin() ? 0 : std::prev(cut)->bottom;
   top = std::clamp(cut_item.top - fade_height, lowest_fade_top, room_height - 2 * fade_height);
-  top = std::max(top, std::min(above_bottom, room_height - 2 * fade_height));
+  top = std::max(top, above_bottom);
   controls.add(more_below_text, {0, top, static_cast<double>(room_width), static_cast<double>(room_height)});
   platform::Gfx* graphics = platform::services().gfx;
   if (!graphics) return;
