@@ -102,7 +102,7 @@ int play_on_full_disk(const std::string& directory, int opens, const std::string
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(HeadlessRun, AFullDiskIsTriedAgainOnATimerAndTheLastTryAtQuitIsToldWhenItFails) {
+TEST_F(HeadlessRun, AFullDiskIsTriedAgainOnATimerInTheBackgroundAndAtQuitWhereAFailureIsTold) {
   fs::create_directories(path("data"));
   write("data/item1.txt", "12345");
   write("data/settings.txt", "0\n0\n0\n0\n1\n0\n2\n");
@@ -118,9 +118,17 @@ TEST_F(HeadlessRun, AFullDiskIsTriedAgainOnATimerAndTheLastTryAtQuitIsToldWhenIt
   EXPECT_EQ(read("data/launched.txt"), "5");
   EXPECT_EQ(read("stderr.txt").find("before quitting"), std::string::npos) << read("stderr.txt");
 
+  // Going to the background tries at once, before the timer would.
+  write("data/launched.txt", "7");
+  write("background.script", "10 state before.json\n20 focus lost\n30 state after.json\n40 quit\n");
+  ASSERT_EQ(play_on_full_disk(directory, 1, "--script background.script"), 0) << read("stderr.txt");
+  EXPECT_TRUE(nlohmann::json::parse(read("before.json"))["saves_pending"]);
+  EXPECT_FALSE(nlohmann::json::parse(read("after.json"))["saves_pending"]);
+  EXPECT_EQ(read("data/launched.txt"), "8");
+
   // Still full at quit: the player is told, on the banner and on standard error.
   ASSERT_EQ(play_on_full_disk(directory, 1000000, "--frames 20 --state-out quit.json"), 0);
-  EXPECT_EQ(read("data/launched.txt"), "5");
+  EXPECT_EQ(read("data/launched.txt"), "8");
   EXPECT_NE(read("stderr.txt").find("could not save the game before quitting: the disk is full"), std::string::npos)
       << read("stderr.txt");
   EXPECT_EQ(nlohmann::json::parse(read("quit.json"))["notices"][0], "Could not save the game: the disk is full");
