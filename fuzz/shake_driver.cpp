@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   std::printf("shake: seed %llu\n", static_cast<unsigned long long>(seed));
   std::fflush(stdout);
+  // The readers tell of every file they drop; thousands of inputs a second
+  // would bury the one line that matters.
+  if (!std::freopen("/dev/null", "w", stderr)) return 1;
   std::mt19937_64 random(seed);
   const auto began = std::chrono::steady_clock::now();
   long inputs = 0;
