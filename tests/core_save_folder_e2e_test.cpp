@@ -61,8 +61,12 @@ TEST_F(HeadlessRun, ASecondCopyOnTheSameSavesSaysSoAndWritesNothingWhicheverStar
     for (int wait = 0; wait < 200 && !held(path("data")); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     ASSERT_TRUE(held(path("data")));
-    // The holder has started: nothing it writes from here is the second's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The holder's start-up has written its launch (last of its start): from
+    // here nothing it writes could be taken for the second copy's.
+    for (int wait = 0; wait < 400 && !fs::exists(path("data/launched.txt.good")); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(fs::exists(path("data/launched.txt.good")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto before = saves();
 
     ASSERT_EQ(kivra("--frames 30 --data-dir data --room camp --state-out second.json"), 0) << read("stderr.txt");
