@@ -40,8 +40,12 @@ platform::Storage& scratch_storage() {
 
 void put(std::string_view name, std::string_view bytes) { scratch_storage().write(name, bytes); }
 
+// The files and their last good copies, so no input leans on an earlier one.
 void clear_files() {
-  for (std::string_view name : save_names) scratch_storage().remove(name);
+  for (std::string_view name : save_names) {
+    scratch_storage().remove(name);
+    scratch_storage().remove(std::string(name) + ".good");
+  }
 }
 
 void import_everything() {

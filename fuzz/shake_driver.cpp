@@ -6,8 +6,7 @@
 //   file_readers_shake SECONDS [SEED]
 //
 // The inputs follow from the seed alone; the harness aborts on the first
-// input that breaks a reader, and the seed and input number printed first
-// lead back to it.
+// input that breaks a reader, and the same seed makes the same inputs again.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +28,7 @@ const std::vector<std::string> shapes = {
     "5\n0\n1\n0\n0\n0\n2\n",
     "0042\n4242\n",
     "-1e308\nnan\n+inf\n99999999999999999999\n0x10\n",
-    R"({"next_id":3,"scheduled":[{"id":1,"fire":"2026-12-24T10:00:00","title":"Dog Check-in","text":"t","tag":"dog_feed"}]})",
+    R"([{"id":1,"fire":"2026-12-24T10:00:00","title":"Dog Check-in","text":"t","tag":"dog_feed"}])",
     "5 tap 100 200\n20 hold 384 700 60\n30 key backspace\n40 shot a.png\n50 quit\n",
     "website = https://example.org/\ntitle = KIVRA\n",
 };
@@ -72,6 +71,9 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   std::printf("shake: seed %llu\n", static_cast<unsigned long long>(seed));
   std::fflush(stdout);
+  // The readers tell of every file they drop; thousands of inputs a second
+  // would bury the one line that matters.
+  if (!std::freopen("/dev/null", "w", stderr)) return 1;
   std::mt19937_64 random(seed);
   const auto began = std::chrono::steady_clock::now();
   long inputs = 0;

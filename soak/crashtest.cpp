@@ -124,6 +124,11 @@ std::string check(const fs::path& dir, bool reset_round) {
   if (!dump.is_object()) return "the restart's state dump does not parse";
   for (const char* name : {"item1.txt", "item2.txt", "item3.txt", "item4.txt"})
     if (!fs::is_regular_file(dir / name)) return std::string(name) + " is gone";
+  // The restart finished or dropped whatever the kill cut short.
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".tmp") || name == "save-group.txt") return name + " is left over";
+  }
   const double money = dump["money_player"].get<double>();
   const int level = dump["level_player"].get<int>();
   if (!std::isfinite(money) || level < 1 || level > 6) return "a value out of range";

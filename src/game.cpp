@@ -5,6 +5,7 @@
 #include "camp/draw_camp.h"
 #include "camp/feeding.h"
 #include "camp/walk/realcamp_world.h"
+#include "core/save_files.h"
 #include "core/state_dump.h"
 #include "menu/draw_menu.h"
 #include "missions/missions_dump.h"
@@ -64,6 +65,7 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump["frame"] = runtime.frame_number();
   dump["instance_count"] = runtime.instances().size();
   if (const platform::NoticeBanner* banner = platform::services().banner) dump["notices"] = banner->titles();
+  dump["saves_pending"] = io_saves_pending();
   dump["room"] = runtime.room();
   dump["focused"] = runtime.has_focus();
   const platform::Audio* audio = platform::services().audio;

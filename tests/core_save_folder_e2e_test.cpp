@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -60,8 +61,12 @@ TEST_F(HeadlessRun, ASecondCopyOnTheSameSavesSaysSoAndWritesNothingWhicheverStar
     for (int wait = 0; wait < 200 && !held(path("data")); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     ASSERT_TRUE(held(path("data")));
-    // The holder has started: nothing it writes from here is the second's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The holder's start-up has written its launch (last of its start): from
+    // here nothing it writes could be taken for the second copy's.
+    for (int wait = 0; wait < 400 && !fs::exists(path("data/launched.txt.good")); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(fs::exists(path("data/launched.txt.good")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto before = saves();
 
     ASSERT_EQ(kivra("--frames 30 --data-dir data --room camp --state-out second.json"), 0) << read("stderr.txt");
@@ -89,6 +94,48 @@ TEST_F(HeadlessRun, ASaveFolderThatIsAFileSaysAFileIsInTheWay) {
   EXPECT_EQ(state["notices"][0], "Could not save the game: a file is in the way of the save folder");
   // Told again at quit, where it cannot be missed.
   EXPECT_NE(read("stderr.txt").find("could not save the game before quitting"), std::string::npos);
+}
+
+// The fault-injecting build on a disk that is full for the first `opens`
+// files opened for writing.
+int play_on_full_disk(const std::string& directory, int opens, const std::string& arguments) {
+  const std::string command = "cd '" + directory + "' && KIVRA_STORAGE_FAULT='full " + std::to_string(opens) +
+                              "' '" KIVRA_FAULTS_BINARY "' --headless --cache-dir cache --data-dir data " + arguments +
+                              " >stdout.txt 2>stderr.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HeadlessRun, AFullDiskIsTriedAgainOnATimerInTheBackgroundAndAtQuitWhereAFailureIsTold) {
+  fs::create_directories(path("data"));
+  write("data/item1.txt", "12345");
+  write("data/settings.txt", "0\n0\n0\n0\n1\n0\n2\n");
+  write("data/launched.txt", "4");
+  // Full while the start counts its launch; space is back a moment later,
+  // and the timer writes the count while the player does nothing.
+  write("timer.script", "100 state waiting.json\n" + std::to_string(100 + 180) + " state written.json\n300 quit\n");
+  ASSERT_EQ(play_on_full_disk(directory, 1, "--script timer.script"), 0) << read("stderr.txt");
+  const auto waiting = nlohmann::json::parse(read("waiting.json"));
+  EXPECT_EQ(waiting["notices"][0], "Could not save the game: the disk is full");
+  EXPECT_TRUE(waiting["saves_pending"]);
+  EXPECT_FALSE(nlohmann::json::parse(read("written.json"))["saves_pending"]) << "the timer wrote it";
+  EXPECT_EQ(read("data/launched.txt"), "5");
+  EXPECT_EQ(read("stderr.txt").find("before quitting"), std::string::npos) << read("stderr.txt");
+
+  // Going to the background tries at once, before the timer would.
+  write("data/launched.txt", "7");
+  write("background.script", "10 state before.json\n20 focus lost\n30 state after.json\n40 quit\n");
+  ASSERT_EQ(play_on_full_disk(directory, 1, "--script background.script"), 0) << read("stderr.txt");
+  EXPECT_TRUE(nlohmann::json::parse(read("before.json"))["saves_pending"]);
+  EXPECT_FALSE(nlohmann::json::parse(read("after.json"))["saves_pending"]);
+  EXPECT_EQ(read("data/launched.txt"), "8");
+
+  // Still full at quit: the player is told, on the banner and on standard error.
+  ASSERT_EQ(play_on_full_disk(directory, 1000000, "--frames 20 --state-out quit.json"), 0);
+  EXPECT_EQ(read("data/launched.txt"), "8");
+  EXPECT_NE(read("stderr.txt").find("could not save the game before quitting: the disk is full"), std::string::npos)
+      << read("stderr.txt");
+  EXPECT_EQ(nlohmann::json::parse(read("quit.json"))["notices"][0], "Could not save the game: the disk is full");
 }
 
 TEST_F(HeadlessRun, AScriptIsReadBoundedLikeEveryOtherFile) {

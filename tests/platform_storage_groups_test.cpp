@@ -3,9 +3,6 @@
 // temporary left over. The kill is real (SIGKILL in a forked copy of the
 // test, placed by the storage's fault hook before the chosen call).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/storage.h"
+#include "kill_sweep.h"
 #include "test_support.h"
 
 namespace {
@@ -31,26 +29,6 @@ std::map<std::string, std::string> folder_files(const std::string& directory) {
   return found;
 }
 
-// Runs `write` in a forked copy killed just before its `kill_at`-th call
-// that changes the folder; true when the kill came (the write had that many
-// calls).
-template <class Write>
-bool killed_at(long kill_at, Write write) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    long calls = 0;
-    Storage::set_fault_hook([&calls, kill_at](storage_call, const std::string&) {
-      if (++calls == kill_at) ::raise(SIGKILL);
-      return 0;
-    });
-    write();
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
 TEST(PlatformStorageGroups, AKillAtEveryCallOfAGroupLeavesItBeforeOrAfter) {
   test_support::scoped_storage files;
   const std::map<std::string, std::string> before = {{"item1.txt", "1000"}, {"item2.txt", "2\n"}, {"item4.txt", "3\n"}};
@@ -64,7 +42,7 @@ TEST(PlatformStorageGroups, AKillAtEveryCallOfAGroupLeavesItBeforeOrAfter) {
     std::filesystem::remove_all(files.directory());
     std::filesystem::create_directories(files.directory());
     for (const auto& [name, contents] : before) files.put(name, contents);
-    if (!killed_at(kill_at, [&] { Storage(files.directory()).write_group(group); })) break;
+    if (!test_support::killed_at(kill_at, [&] { Storage(files.directory()).write_group(group); })) break;
     ++kills;
     // The next start.
     Storage next(files.directory());

@@ -240,11 +240,13 @@ void xfer_report(double pay, int packages, int food) {
   // Races are paid their whole pot too, whatever the placing; loot waits for
   // the report screen.
   global.money_player += report.final_reward;
-  io_export_money();
   if (sled) global.durability_player = sled->mylife;
   // Food from the trail may take the store past its maximum; the camp trims it.
   global.food_player += food;
+  // The record saved with the pay riding along, as one group: a run is never
+  // paid without its food and wear, nor the other way round.
   io_export_player();
+  io_export_money();
 
   if (injector_mission* carrier = find_injector_mission()) carrier->instance_destroy();
   transit().mission.reset();

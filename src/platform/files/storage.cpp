@@ -333,6 +333,11 @@ bool Storage::recover() {
 bool Storage::claim() {
   if (memory_) return true;
   if (lock_) return true;
+#ifdef __EMSCRIPTEN__
+  // A web page's save folder is the browser's own; two tabs of the page
+  // settle between themselves who plays, before the game starts.
+  return true;
+#endif
   claimed_elsewhere_ = false;
   const std::string full = path(lock_file);
   const int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -16,7 +16,14 @@ constexpr std::size_t title_lines_max = 2, text_lines_max = 3;
 // broken inside it), at most `max_lines` lines.
 std::vector<std::string> wrap(Gfx& gfx, const std::string& text, double width, std::size_t max_lines) {
   std::vector<std::string> lines = gfx.wrapped_lines(text, width);
-  if (lines.size() > max_lines) lines.resize(max_lines);
+  if (lines.size() > max_lines) {
+    // More than the banner holds: the last line shown ends in an ellipsis.
+    lines.resize(max_lines);
+    std::string& last = lines.back();
+    const std::string ellipsis = "\xE2\x80\xA6";
+    while (!last.empty() && gfx.text_width(last + ellipsis) > width) last = cut_text(last, last.size() - 1);
+    last += ellipsis;
+  }
   if (lines.size() == 1 && lines.front().empty()) lines.clear();
   return lines;
 }
