@@ -18,7 +18,9 @@
 #include "camp/store/reward_codes.h"
 #include "catalogue/catalogue_dump.h"
 #include "core/state_dump.h"
+#include "core/save_notice.h"
 #include "game.h"
+#include "page_card.h"
 #include "platform/draw/gfx.h"
 #include "platform/draw/png_file.h"
 #include "platform/files/bounded_file.h"
@@ -40,6 +42,7 @@
 #include "platform/system/browser.h"
 #include "platform/system/notice_banner.h"
 #include "platform/system/notifications.h"
+#include "platform/system/page_cover.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -154,6 +157,7 @@ int run(const Options& options) {
     clock = std::make_unique<SystemClock>(options.clock);
 
   Storage storage(options.data_dir.empty() ? default_data_dir() : options.data_dir);
+  storage.on_lasting_failure = [](int error) { show_save_failure(error); };
   Notifications notifications(&storage);
   Browser browser(headless);
   Config config = Config::load(find_config_file());
@@ -213,6 +217,16 @@ int run(const Options& options) {
     }
   };
 
+  // A page whose saves another tab keeps starts no game until they come
+  // here: starting reads them and counts the launch.
+  bool started = false;
+  const auto start_game = [&] {
+    if (started || page_cover().elsewhere) return;
+    started = true;
+    runtime.start();
+  };
+  page_card& card = the_page_card();
+
   // One frame on the picture: the script's and the pads' input, then, with
   // the player's attention, the frame stepped and drawn. False when the game
   // is in the background and drew nothing.
@@ -224,6 +238,20 @@ int run(const Options& options) {
       script.apply_pad(tick, *gamepads);
       gamepads->update(input);
     }
+    // A page that cannot be played just now stands as in the background,
+    // under a card that says why.
+    if (page_cover().any()) {
+      if (runtime.has_focus()) runtime.set_focus(false);
+      card.frame(page_cover(), gfx, input, started);
+      script_outputs();
+      return true;
+    }
+    if (card.shown()) {
+      card.lift(gfx);
+      start_game();
+      runtime.set_focus(true);
+    }
+    if (!started) return false;
     if (!runtime.has_focus()) {
       script_outputs();
       return false;
@@ -252,7 +280,7 @@ int run(const Options& options) {
     std::promise<void> video_started;
     std::thread first([&, sounds_may_start = video_started.get_future().share()] {
       assets::load(gfx, *audio, art_cache, [&sounds_may_start] { sounds_may_start.wait(); });
-      runtime.start();
+      start_game();
       if (frames_left() && !runtime.ended()) {
         input.begin_frame();
         drawn = make_frame();
@@ -270,7 +298,7 @@ int run(const Options& options) {
     }
   } else {
     assets::load(gfx, *audio, art_cache);
-    runtime.start();
+    start_game();
   }
   if (window) {
     window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
@@ -281,7 +309,9 @@ int run(const Options& options) {
     if (!made_ahead) {
       if (quit || runtime.ended() || !frames_left()) return false;
       input.begin_frame();
-      if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
+      // A covered page keeps reading its input: the card has a control.
+      const bool waits = !runtime.has_focus() && !page_cover().any();
+      if (window && !(waits ? window->wait(input, 500) : window->pump(input))) return false;
       if (window && runtime.has_focus() && runtime.frame_number() == 1) window->centre();
       drawn = make_frame();
     }

@@ -278,6 +278,7 @@ class Gfx {
   SDL_Window* window_ = nullptr;
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
+  bool onto_page_canvas_ = false;     // the software image shown on a web page's canvas
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
   mutable PendingClear image_clear_;  // of the software image
 
