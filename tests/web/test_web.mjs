@@ -116,8 +116,10 @@ class FreeGame {
   }
 }
 
-async function openGame(browser, url, profile = view) {
+// `early`: a script run in the page before any of its own.
+async function openGame(browser, url, profile = view, early = null) {
   const page = await browser.newPage(profile);
+  if (early) await page.send('Page.addScriptToEvaluateOnNewDocument', { source: early });
   await page.navigate(url);
   await page.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.loopStartMs !== null',
                      'the game to start');
@@ -222,7 +224,12 @@ async function phoneProfile() {
     const profile = { ...phone, deviceScaleFactor: scale };
     const b = await Browser.launch(profile);
     try {
-      const page = await openGame(b, `${origin}/?${query}`, profile);
+      // Every cancel of a touch that cannot be cancelled is counted.
+      const page = await openGame(b, `${origin}/?${query}`, profile, `window.kivraVainCancels = 0;
+        const cancel = Event.prototype.preventDefault;
+        Event.prototype.preventDefault = function () {
+          if (!this.cancelable && this instanceof TouchEvent) window.kivraVainCancels++;
+          return cancel.call(this); };`);
       const game = new FreeGame(page, profile);
       await game.frames(40);
       let state = await game.state();
@@ -251,6 +258,16 @@ async function phoneProfile() {
         const sound = await page.evaluate('Module.SDL2.audioContext.state');
         report.phone.sound_after_first_tap = sound;
         check(sound === 'running', `the sound runs after the first finger tap (${sound})`);
+        // Touches the browser scrolls with come uncancelable: one on the bar
+        // above the picture, where it taps nothing.
+        await page.evaluate(`(() => { const c = document.getElementById('canvas');
+          const t = new Touch({ identifier: 9, target: c, clientX: 200, clientY: 10 });
+          for (const type of ['touchstart', 'touchmove', 'touchend'])
+            c.dispatchEvent(new TouchEvent(type, { cancelable: false, bubbles: true, touches: type === 'touchend' ? [] : [t],
+                                                   targetTouches: type === 'touchend' ? [] : [t], changedTouches: [t] })); })()`);
+        await game.frames(3);
+        const vain = await page.evaluate('window.kivraVainCancels');
+        check(vain === 0, `only cancelable touches are cancelled (${vain} uncancelable ones were asked to)`);
         const status = await page.evaluate('document.getElementById("status").textContent');
         check(status === '', `the loading line is gone once the game shows (${JSON.stringify(status)})`);
       }
@@ -295,11 +312,21 @@ async function phoneProfile() {
   await held.page.touch('touchEnd', 206, 457);
   state = await held.step(5);
   check(state.run_pause?.paused === false, `a tap ends the pause (${JSON.stringify(state.run_pause)})`);
+  // A finger steers: down beside the sled, sliding, held, lifted.
+  const sledAt = onPage(phone, [state.player.x, state.player.y]);
+  await held.page.touch('touchStart', sledAt[0] + 60, sledAt[1]);
+  for (let i = 0; i < 20; ++i) {
+    await held.page.touch('touchMove', sledAt[0] + 60 - i * 4, sledAt[1] - i * 2);
+    await held.step(1);
+  }
+  await held.page.touch('touchEnd', sledAt[0] - 20, sledAt[1] - 40);
+  state = await held.step(2);
 
   // A phone has no developer keys to drop repair kits: the run goes as the
   // sled lasts, to the delivery's report or to the broken sled's.
   for (let frames = 0; state.room === 'gameplay' && frames < 12000; frames += 60) state = await held.step(60);
   check(state.room === 'report' || state.room === 'dead', `the phone's run ends on its report (room ${state.room})`);
+  check(ours(pageA.troubles).length === 0, `a whole play on the phone: no error or warning (${ours(pageA.troubles).join(' | ')})`);
   await held.step(30);
   await shoot(pageA, 'run-report');
 
@@ -362,7 +389,7 @@ async function phoneProfile() {
   check(!again.page_card?.shown && Math.abs(again.money_player - savedA.money) < 0.006 && again.launched === savedA.launched + 2,
         `the second tab's saves are kept (${JSON.stringify(report.phone.second_tab)})`);
 
-  check(ours(pageA.troubles).length === 0, `a whole play on the phone: no error or warning (${ours(pageA.troubles).join(' | ')})`);
+  check(ours(pageA.troubles).length === 0, `the first tab, handing over: no error or warning (${ours(pageA.troubles).join(' | ')})`);
   check(ours(pageB.troubles).length === 0, `the second tab: no error or warning (${ours(pageB.troubles).join(' | ')})`);
 
   // A copy to the browser's storage that fails even when tried again shows
