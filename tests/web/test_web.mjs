@@ -304,7 +304,13 @@ async function phoneProfile() {
   state = await held.step(10);
   check(!state.page_card?.shown && state.run_pause?.paused === true && state.frame > frame_sideways,
         `upright again, the run comes back under its pause card (${JSON.stringify(state.page_card)}, ${JSON.stringify(state.run_pause)})`);
-  await shoot(pageA, 'upright-again');
+  {
+    const extent = await pictureExtent(pageA, await shoot(pageA, 'upright-again'));
+    const want = letterboxIn(extent.shot);
+    report.phone.after_turning = { ...extent, letterbox: want };
+    check(extent.picture.every((v, i) => Math.abs(v - want[i]) <= 2),
+          `after a turn, the picture fills its letterbox again (${JSON.stringify(extent.picture)}, letterbox ${JSON.stringify(want)})`);
+  }
   // A tap goes on, where the finger lands after the turn.
   await held.step(30);
   await held.page.touch('touchStart', 206, 457);
