@@ -34,6 +34,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var here = false;     // this tab keeps the saves
   var release = null;   // lets the lock go
   var gaveUp = false;
+  var stolen = false;   // the lock was taken without a hand-over: store nothing more
   var takeOverKey = 'kivra-take-over';
 
   // The save folder is IndexedDB: read in once this tab keeps it, written
@@ -54,7 +55,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       } else {
         Module.kivraSaved++;
       }
-      if (again) { again = false; storeSaves(0); return; }
+      if (again && !stolen) { again = false; storeSaves(0); return; }
+      again = false;
       while (whenIdle.length) whenIdle.shift()();
     });
   }
@@ -86,12 +88,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Another tab takes the saves: this one stops at once (the game stands
   // under the card and saves nothing more), stores what it saved, and only
-  // then lets the lock go.
+  // then lets the lock go. A lock taken from it without asking (this tab
+  // did not answer) is another's already: nothing more is stored over it.
   function giveUp() {
     if (gaveUp) return;
     gaveUp = true;
     here = false;
     tellCover();
+    if (stolen) return;
     afterSaves(function () {
       var done = function () { if (release) release(); release = null; };
       if (typeof FS !== 'undefined' && Module.calledRun) FS.syncfs(false, done);
@@ -108,7 +112,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // The lock, as this tab may have it; `then` runs once that is known.
   function askForSaves(then) {
     if (!navigator.locks) { here = true; then(); return; }
-    var lost = function () { if (here) giveUp(); };
+    var lost = function () { if (!here) return; stolen = true; giveUp(); };
     if (sessionStorage.getItem(takeOverKey) === '1') {
       sessionStorage.removeItem(takeOverKey);
       // The holder hands over once its saves are stored; one that does not

@@ -398,12 +398,40 @@ async function phoneProfile() {
   check(ours(pageA.troubles).length === 0, `the first tab, handing over: no error or warning (${ours(pageA.troubles).join(' | ')})`);
   check(ours(pageB.troubles).length === 0, `the second tab: no error or warning (${ours(pageB.troubles).join(' | ')})`);
 
+  // A holder that does not answer (a tab the browser froze; here one that
+  // cannot hear the others) has the saves taken after a while, and stores
+  // nothing more over the new holder's.
+  await pageB.close();
+  await sleep(300);
+  const pageD = await openGame(b, `${origin}/?${query}`, phone, 'delete window.BroadcastChannel;');
+  await loopFrames(pageD, 30);
+  check(!(await pageD.evaluate('Module.kivraState()')).page_card?.shown, 'a tab that cannot hear the others plays');
+  const pageE = await openGame(b, `${origin}/?${query}`, phone);
+  await loopFrames(pageE, 10);
+  const [ex, ey] = onPage(phone, centre(await pageE.evaluate('Module.kivraState()'), 'page_card', 'Play here'));
+  // Every copy to the browser's storage the silent tab starts from now on.
+  await pageD.evaluate(`window.kivraCopies = 0; const copy = FS.syncfs;
+    FS.syncfs = function (populate) { if (!populate) kivraCopies++; return copy.apply(FS, arguments); }`);
+  await pageE.touch('touchStart', ex, ey);
+  await sleep(100);
+  await pageE.touch('touchEnd', ex, ey);
+  await pageE.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.frames > 30 && ' +
+                      '!Module.kivraState().page_card.shown', 'the saves taken from the silent tab');
+  const stateE = await pageE.evaluate('Module.kivraState()');
+  await loopFrames(pageD, 10);
+  const stateD = await pageD.evaluate('Module.kivraState()');
+  const copiesD = await pageD.evaluate('kivraCopies');
+  check(stateD.page_card?.shown && copiesD === 0,
+        `the silent tab stops and stores nothing more (${JSON.stringify(stateD.page_card)}, ${copiesD} copies)`);
+  check(Math.abs(stateE.money_player - savedA.money) < 0.006, `the saves are as they were left (${stateE.money_player})`);
+  await pageD.close();
+
   // A copy to the browser's storage that fails even when tried again shows
   // on the banner, as a failed save does on the desktop.
-  await pageB.evaluate(`FS.syncfs = function (populate, done) { var e = new Error('the quota is used up');
+  await pageE.evaluate(`FS.syncfs = function (populate, done) { var e = new Error('the quota is used up');
     e.name = 'QuotaExceededError'; setTimeout(function () { done(e); }, 0); }; Module.kivraSaveStorage()`);
   await sleep(500);
-  const notices = (await second.state()).notices;
+  const notices = (await pageE.evaluate('Module.kivraState()')).notices;
   check(notices?.includes('Could not save the game: the disk is full'), `a failed copy shows on the banner (${JSON.stringify(notices)})`);
 }
 
