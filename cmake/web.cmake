@@ -112,7 +112,7 @@ target_link_options(kivra_web PRIVATE
   -sTOTAL_STACK=5242880
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json]"
+  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
   # SDL's audio on the web calls these from JavaScript (read from a file:
   # CMake would double the dollar signs on the command line).

@@ -9,6 +9,7 @@
 #include "core/state_dump.h"
 #include "menu/draw_menu.h"
 #include "missions/missions_dump.h"
+#include "page_card.h"
 #include "platform/files/config.h"
 #include "platform/loop/runtime.h"
 #include "platform/services.h"
@@ -68,6 +69,7 @@ nlohmann::json game_state_dump(platform::Runtime& runtime) {
   dump["saves_pending"] = io_saves_pending();
   dump["room"] = runtime.room();
   dump["focused"] = runtime.has_focus();
+  dump["page_card"] = the_page_card().dump();
   const platform::Audio* audio = platform::services().audio;
   dump["sound_paused"] = audio && audio->paused();
   const platform::Config* config = platform::services().config;

@@ -24,6 +24,7 @@
 #include "core/save_notice.h"
 #include "core/state_dump.h"
 #include "game.h"
+#include "page_card.h"
 #include "platform/draw/gfx.h"
 #include "platform/draw/png_file.h"
 #include "platform/files/bounded_file.h"
@@ -45,6 +46,7 @@
 #include "platform/system/browser.h"
 #include "platform/system/notice_banner.h"
 #include "platform/system/notifications.h"
+#include "platform/system/page_cover.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -197,6 +199,7 @@ int run(const Options& options) {
   const bool folder_claimed = storage.claim();
   const bool folder_busy = !folder_claimed && storage.claimed_elsewhere();
   if (folder_claimed) storage.recover();
+  storage.on_lasting_failure = [](int error) { show_save_failure(error); };
   Notifications notifications(&storage);
   Config config = Config::load(find_config_file());
   // The game runs without the codes; the store keypad then refuses every one.
@@ -272,6 +275,16 @@ int run(const Options& options) {
     }
   };
 
+  // A page whose saves another tab keeps starts no game until they come
+  // here: starting reads them and counts the launch.
+  bool started = false;
+  const auto start_game = [&] {
+    if (started || page_cover().elsewhere) return;
+    started = true;
+    runtime.start();
+  };
+  page_card& card = the_page_card();
+
   // One frame on the picture: the script's and the pads' input, then, with
   // the player's attention, the frame stepped and drawn. False when the game
   // is in the background and drew nothing.
@@ -285,6 +298,20 @@ int run(const Options& options) {
     }
     // F11, from the keyboard or a script, toggles the window's full screen.
     if (window && input.key_pressed(Key::f11)) window->toggle_fullscreen();
+    // A page that cannot be played just now stands as in the background,
+    // under a card that says why.
+    if (page_cover().any()) {
+      if (runtime.has_focus()) runtime.set_focus(false);
+      card.frame(page_cover(), gfx, input, started);
+      script_outputs();
+      return true;
+    }
+    if (card.shown()) {
+      card.lift(gfx);
+      start_game();
+      runtime.set_focus(true);
+    }
+    if (!started) return false;
     if (!runtime.has_focus()) {
       script_outputs();
       return false;
@@ -314,7 +341,7 @@ int run(const Options& options) {
     std::promise<void> video_started;
     std::thread first([&, sounds_may_start = video_started.get_future().share()] {
       assets::load(gfx, *audio, art_cache, [&sounds_may_start] { sounds_may_start.wait(); });
-      runtime.start();
+      start_game();
       if (frames_left() && !runtime.ended()) {
         input.begin_frame();
         drawn = make_frame();
@@ -332,7 +359,7 @@ int run(const Options& options) {
     }
   } else {
     assets::load(gfx, *audio, art_cache);
-    runtime.start();
+    start_game();
   }
   if (window) {
     window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
@@ -345,7 +372,9 @@ int run(const Options& options) {
     if (!made_ahead) {
       if (quit || runtime.ended() || !frames_left()) return false;
       input.begin_frame();
-      if (window && !(runtime.has_focus() ? window->pump(input) : window->wait(input, 500))) return false;
+      // A covered page keeps reading its input: the card has a control.
+      const bool waits = !runtime.has_focus() && !page_cover().any();
+      if (window && !(waits ? window->wait(input, 500) : window->pump(input))) return false;
       if (window && runtime.has_focus() && runtime.frame_number() == 1) window->centre();
       gfx.set_unseen(!shown);
       const auto began = std::chrono::steady_clock::now();

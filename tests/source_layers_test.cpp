@@ -31,6 +31,7 @@ const std::set<std::string> platform_for_game = {
     "platform/loop/rng.h",           "platform/loop/threads.h",       "platform/files/storage.h",
     "platform/files/config.h",       "platform/files/bounded_file.h", "platform/files/decimal.h",
     "platform/system/browser.h",     "platform/system/notifications.h", "platform/system/notice_banner.h",
+    "platform/system/page_cover.h",
 };
 // And what main.cpp, which picks the backends, may include besides.
 const std::set<std::string> platform_for_main = {
@@ -51,11 +52,11 @@ const std::map<std::string, std::set<std::string>> offered = {
     {"platform/draw", {"gfx.h", "geometry.h", "sprite.h", "png_file.h"}},
     {"platform/draw/software", {"software_canvas.h", "pending_clear.h", "shown_frame.h"}},
     {"platform/text", {"text_cache.h", "font_files.h"}},
-    {"platform/window", {"window.h", "letterbox.h"}},
+    {"platform/window", {"window.h", "letterbox.h", "page_canvas.h"}},
     {"platform/input", {"input.h", "gamepad.h", "script.h", "random_input.h"}},
     {"platform/sound", {"audio.h"}},
     {"platform/files", {"storage.h", "bounded_file.h", "config.h", "cache_dir.h", "decimal.h"}},
-    {"platform/system", {"browser.h", "notifications.h", "notice_banner.h"}},
+    {"platform/system", {"browser.h", "notifications.h", "notice_banner.h", "page_cover.h"}},
     {"platform/loop",
      {"runtime.h", "instance.h", "frame_loop.h", "clock.h", "rng.h", "threads.h", "sdl_libraries.h", "options.h"}},
 };

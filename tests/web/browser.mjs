@@ -89,7 +89,8 @@ export function findChromium() {
 }
 
 export class Browser {
-  static async launch({ width, height }) {
+  // `autoplay`: Chrome's autoplay policy; a phone's default asks for a gesture.
+  static async launch({ width, height, autoplay = 'no-user-gesture-required' }) {
     const binary = findChromium();
     if (!binary) throw new Error('chromium is not installed; run scripts/web_deps.sh');
     const profile = mkdtempSync(join(tmpdir(), 'kivra-chromium-'));
@@ -97,7 +98,7 @@ export class Browser {
       '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
       '--remote-debugging-pipe', `--window-size=${width},${height}`, '--hide-scrollbars',
-      '--autoplay-policy=no-user-gesture-required', 'about:blank',
+      `--autoplay-policy=${autoplay}`, 'about:blank',
     ];
     // Chromium's sandbox refuses to start as root; elsewhere it stays on.
     if (process.geteuid && process.geteuid() === 0) args.unshift('--no-sandbox');
@@ -146,16 +147,24 @@ export class Browser {
 
   on(listener) { this.listeners.push(listener); }
 
-  // A page of its own, attached; `send` through the returned object.
-  async newPage({ width, height }) {
+  // A page of its own, attached; `send` through the returned object. A
+  // profile with `mobile` is a phone: its scale factor, user agent and
+  // orientation, and touches only.
+  async newPage(profile) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
-    page.targetId = targetId;
+    const page = new Page(this, sessionId, targetId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
-    await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
-    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+    await page.send('Log.enable');
+    if (profile.userAgent) await page.send('Emulation.setUserAgentOverride', { userAgent: profile.userAgent, platform: 'Linux armv8l' });
+    await page.setMetrics(profile);
+    // Every tab keeps the keyboard's focus, as in windows side by side: the
+    // test says which one plays.
+    await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+    // A desktop has a mouse for its pointer; a touch sent to it still
+    // arrives, as from a touch screen beside the mouse.
+    if (profile.mobile) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return page;
   }
 
@@ -168,19 +177,41 @@ export class Browser {
 }
 
 export class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     this.console = [];
+    // Errors and warnings: the page's own console, its exceptions, and the
+    // browser's words about the page (a cancel it ignored, a failed load).
+    this.troubles = [];
     browser.on((message) => {
       if (message.sessionId !== sessionId) return;
-      if (message.method === 'Runtime.consoleAPICalled')
-        this.console.push(message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
-      if (message.method === 'Runtime.exceptionThrown')
-        this.console.push('exception: ' + (message.params.exceptionDetails.exception?.description ??
-                                          message.params.exceptionDetails.text));
+      if (message.method === 'Runtime.consoleAPICalled') {
+        const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+        this.console.push(text);
+        if (message.params.type === 'error' || message.params.type === 'warning') this.troubles.push(`console ${message.params.type}: ${text}`);
+      }
+      if (message.method === 'Runtime.exceptionThrown') {
+        const text = 'exception: ' + (message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text);
+        this.console.push(text);
+        this.troubles.push(text);
+      }
+      if (message.method === 'Log.entryAdded' && ['error', 'warning'].includes(message.params.entry.level)) {
+        const entry = message.params.entry;
+        this.troubles.push(`browser ${entry.level} (${entry.source}): ${entry.text} ${entry.url ?? ''}`.trim());
+      }
     });
   }
+
+  // The window's size in CSS px, its scale factor, and for a phone its orientation.
+  setMetrics({ width, height, deviceScaleFactor = 1, mobile = false }) {
+    const params = { width, height, deviceScaleFactor, mobile };
+    if (mobile) params.screenOrientation = width > height ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 };
+    return this.send('Emulation.setDeviceMetricsOverride', params);
+  }
+
+  close() { return this.browser.send('Target.closeTarget', { targetId: this.targetId }); }
 
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
 
@@ -195,7 +226,13 @@ export class Page {
   async waitFor(expression, what, timeoutMs = 120000) {
     const start = Date.now();
     for (;;) {
-      const value = await this.evaluate(expression);
+      let value;
+      try {
+        value = await this.evaluate(expression);
+      } catch (error) {
+        // A page loading anew has no script to ask for a moment.
+        if (!/navigated or closed|context/i.test(error.message)) throw error;
+      }
       if (value) return value;
       if (Date.now() - start > timeoutMs)
         throw new Error(`timed out waiting for ${what}\n--- page console ---\n${this.console.slice(-30).join('\n')}`);

@@ -37,6 +37,13 @@ const roots = { '/shots/': outDir, '/': webDir };
 const { server, origin, sent } = await serve(roots);
 const report = { pictures: {}, timing: {} };
 
+// Where a view point lands on the page, in CSS px: the view is letterboxed
+// into the window as the game does it.
+function onPage(size, [x, y]) {
+  const scale = Math.min(size.width / 768, size.height / 1366);
+  return [Math.round((size.width - 768 * scale) / 2 + x * scale), Math.round((size.height - 1366 * scale) / 2 + y * scale)];
+}
+
 function centre(state, screen, name) {
   const box = state[screen]?.controls?.[name];
   if (!box) throw new Error(`no control "${name}" on ${screen} in room ${state.room} (${state.menu_state ?? ''}): ` +
@@ -47,7 +54,8 @@ function centre(state, screen, name) {
 // A page held still: every frame is made by `step`, every input lands on a
 // known frame and is written down as the desktop script's line.
 class HeldGame {
-  constructor(page) { this.page = page; this.script = []; }
+  // `finger`: presses are touches, as on a phone.
+  constructor(page, size = view, finger = false) { this.page = page; this.size = size; this.finger = finger; this.script = []; }
   state() { return this.page.evaluate('Module.kivraState()'); }
   async step(frames) {
     const made = await this.page.evaluate(`Module._kivra_step(${frames})`);
@@ -59,11 +67,14 @@ class HeldGame {
   async press(screen, name, frames = 1) {
     const state = await this.state();
     const [x, y] = centre(state, screen, name);
+    const [px, py] = onPage(this.size, [x, y]);
     this.script.push(`${state.frame} press ${x} ${y}`);
-    await this.page.mouse('mousePressed', x, y);
+    if (this.finger) await this.page.touch('touchStart', px, py);
+    else await this.page.mouse('mousePressed', px, py);
     await this.step(frames);
     this.script.push(`${state.frame + frames} release`);
-    await this.page.mouse('mouseReleased', x, y);
+    if (this.finger) await this.page.touch('touchEnd', px, py);
+    else await this.page.mouse('mouseReleased', px, py);
     // A view drawn after the one that saw the release lists its own controls.
     return this.step(3);
   }
@@ -89,14 +100,14 @@ class HeldGame {
 
 // A page running freely: inputs land on whatever frame is current.
 class FreeGame {
-  constructor(page) { this.page = page; }
+  constructor(page, size = view) { this.page = page; this.size = size; }
   state() { return this.page.evaluate('Module.kivraState()'); }
   async frames(count) {
     const until = (await this.state()).frame + count;
     await this.page.waitFor(`Module.kivraState().frame >= ${until}`, `frame ${until}`);
   }
   async press(screen, name, frames = 2) {
-    const [x, y] = centre(await this.state(), screen, name);
+    const [x, y] = onPage(this.size, centre(await this.state(), screen, name));
     await this.page.mouse('mousePressed', x, y);
     await this.frames(frames);
     await this.page.mouse('mouseReleased', x, y);
@@ -104,7 +115,7 @@ class FreeGame {
   }
   // The same with a finger, as on a phone.
   async touch(screen, name, frames = 2) {
-    const [x, y] = centre(await this.state(), screen, name);
+    const [x, y] = onPage(this.size, centre(await this.state(), screen, name));
     await this.page.touch('touchStart', x, y);
     await this.frames(frames);
     await this.page.touch('touchEnd', x, y);
@@ -112,8 +123,10 @@ class FreeGame {
   }
 }
 
-async function openGame(browser, url) {
-  const page = await browser.newPage(view);
+// `early`: a script run in the page before any of its own.
+async function openGame(browser, url, profile = view, early = null) {
+  const page = await browser.newPage(profile);
+  if (early) await page.send('Page.addScriptToEvaluateOnNewDocument', { source: early });
   await page.navigate(url);
   await page.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.loopStartMs !== null',
                      'the game to start');
@@ -154,8 +167,297 @@ const stats = (values) => {
            max: +sorted[sorted.length - 1].toFixed(2) };
 };
 
+
+// ---- The phone: 412 x 915 CSS px at a scale factor of 2.625, touches only,
+// an Android browser's user agent, and sound only after a gesture.
+const phone = {
+  width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true, autoplay: 'document-user-activation-required',
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36',
+};
+const sideways = { ...phone, width: phone.height, height: phone.width };
+
+// The picture's extent in a screenshot (device px): the box of every pixel
+// that is not the bars' black.
+// With `at` ([x, y] in device px), the colour there too.
+async function pictureExtent(page, file, at = [0, 0]) {
+  return page.evaluate(`(async () => {
+    const image = await new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i);
+      i.onerror = () => fail(new Error('cannot load ${file}')); i.src = '/shots/${file}?' + Date.now(); });
+    const c = document.createElement('canvas'); c.width = image.width; c.height = image.height;
+    const g = c.getContext('2d'); g.drawImage(image, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    let left = c.width, top = c.height, right = -1, bottom = -1;
+    for (let y = 0; y < c.height; ++y) for (let x = 0; x < c.width; ++x) {
+      const i = (y * c.width + x) * 4;
+      if (Math.max(d[i], d[i + 1], d[i + 2]) > 12) {
+        if (x < left) left = x; if (x > right) right = x; if (y < top) top = y; if (y > bottom) bottom = y; }
+    }
+    const a = (${Math.round(at[1])} * c.width + ${Math.round(at[0])}) * 4;
+    return { shot: [c.width, c.height], picture: [left, top, right + 1, bottom + 1], colour: [d[a], d[a + 1], d[a + 2]] };
+  })()`);
+}
+
+// Where the picture must lie in a screenshot of that size: the view
+// letterboxed into all of it.
+function letterboxIn([width, height]) {
+  const scale = Math.min(width / 768, height / 1366);
+  const w = 768 * scale, h = 1366 * scale;
+  return [(width - w) / 2, (height - h) / 2, (width + w) / 2, (height + h) / 2].map((v) => Math.round(v));
+}
+
+// Frames the page's loop made, whether or not a game runs under a card.
+const loopFrames = (page, count) => page.evaluate('Module.kivraTiming.frames').then((now) =>
+  page.waitFor(`Module.kivraTiming.frames >= ${now + count}`, `${count} more frames`));
+
+async function shoot(page, name) {
+  const file = `phone-${name}.png`;
+  writeFileSync(join(outDir, file), await page.screenshot());
+  return file;
+}
+
+// The troubles of our own making: every error and warning but the browser's
+// own word on a sound started before a gesture (it is started by the tap).
+// SDL's sound on the web plays through a ScriptProcessorNode, which the
+// browser calls deprecated; that is the library's, not ours.
+const ours = (troubles) => troubles.filter((t) => !/AudioContext was not allowed to start/.test(t) &&
+  !/favicon\.ico/.test(t) && !/ScriptProcessorNode is deprecated/.test(t));
+
+async function phoneProfile() {
+  report.phone = { scales: {} };
+  // 1. Every scale factor: the picture fills its letterbox at the screen's
+  // pixels, and a finger on "Menu!" taps it.
+  const scales = process.env.KIVRA_WEB_SCALES ? process.env.KIVRA_WEB_SCALES.split(',').map(Number) : [1, 1.5, 2, 2.625, 3];
+  for (const scale of scales) {
+    const profile = { ...phone, deviceScaleFactor: scale };
+    const b = await Browser.launch(profile);
+    try {
+      // Every cancel of a touch that cannot be cancelled is counted.
+      const page = await openGame(b, `${origin}/?${query}`, profile, `window.kivraVainCancels = 0;
+        const cancel = Event.prototype.preventDefault;
+        Event.prototype.preventDefault = function () {
+          if (!this.cancelable && this instanceof TouchEvent) window.kivraVainCancels++;
+          return cancel.call(this); };`);
+      const game = new FreeGame(page, profile);
+      await game.frames(40);
+      let state = await game.state();
+      check(state.menu_state === 'camp mode', `x${scale}: a first start asks how to play (${state.menu_state})`);
+      const file = await shoot(page, `scale-${scale}`);
+      // The control is drawn where the finger goes: its row's panel colour
+      // inside its box's corner (the middle may be a letter).
+      const row = state.draw_menu.controls['Menu!'];
+      const [tx, ty] = onPage(profile, [row[0] + 8, row[1] + 8]);
+      const extent = await pictureExtent(page, file, [tx * scale, ty * scale]);
+      check(extent.colour.join() === '34,54,74', `x${scale}: "Menu!" is drawn where its box says (${extent.colour} at ${tx}, ${ty} CSS px)`);
+      const want = letterboxIn(extent.shot);
+      report.phone.scales[scale] = { ...extent, letterbox: want };
+      check(extent.picture.every((v, i) => Math.abs(v - want[i]) <= 2),
+            `x${scale}: the picture fills its letterbox (${JSON.stringify(extent.picture)}, letterbox ${JSON.stringify(want)} in ${extent.shot})`);
+      if (scale === 2.625) {
+        const sound = await page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+        check(sound === 'suspended', `the sound waits for a gesture before the first tap (${sound})`);
+      }
+      await game.touch('draw_menu', 'Menu!');
+      await game.frames(5);
+      state = await game.state();
+      check(state.menu_state === 'gender select', `x${scale}: a finger on "Menu!" taps it (${state.menu_state})`);
+      if (scale === 2.625) {
+        await sleep(200);
+        const sound = await page.evaluate('Module.SDL2.audioContext.state');
+        report.phone.sound_after_first_tap = sound;
+        check(sound === 'running', `the sound runs after the first finger tap (${sound})`);
+        // Touches the browser scrolls with come uncancelable: one on the bar
+        // above the picture, where it taps nothing.
+        await page.evaluate(`(() => { const c = document.getElementById('canvas');
+          const t = new Touch({ identifier: 9, target: c, clientX: 200, clientY: 10 });
+          for (const type of ['touchstart', 'touchmove', 'touchend'])
+            c.dispatchEvent(new TouchEvent(type, { cancelable: false, bubbles: true, touches: type === 'touchend' ? [] : [t],
+                                                   targetTouches: type === 'touchend' ? [] : [t], changedTouches: [t] })); })()`);
+        await game.frames(3);
+        const vain = await page.evaluate('window.kivraVainCancels');
+        check(vain === 0, `only cancelable touches are cancelled (${vain} uncancelable ones were asked to)`);
+        const status = await page.evaluate('document.getElementById("status").textContent');
+        check(status === '', `the loading line is gone once the game shows (${JSON.stringify(status)})`);
+      }
+      check(ours(page.troubles).length === 0, `x${scale}: no error or warning (${ours(page.troubles).join(' | ')})`);
+    } finally { await b.close(); }
+  }
+
+  // 2. A whole play from the first launch to a report, held and stepped,
+  // with a turn sideways in the middle of the run.
+  const b = await Browser.launch(phone);
+  browser = b;
+  const pageA = await openGame(b, `${origin}/?hold=1&${query}`, phone);
+  const held = new HeldGame(pageA, phone, true);
+  let state = await held.step(60);
+  check(state.page_card?.shown === false, `the first tab plays (${JSON.stringify(state.page_card)})`);
+  state = await toCamp(held, false);
+  state = await toRun(held, false);
+  check(state.text === 'Hold a finger left or right\nof the sled to steer',
+        `the phone's steering lesson (${JSON.stringify(state.text)})`);
+  await held.step(60);
+
+  // Sideways: the card, and the game standing still under it.
+  await pageA.setMetrics(sideways);
+  await sleep(300);
+  state = await held.step(3);
+  const frame_sideways = state.frame;
+  state = await held.step(60);
+  await shoot(pageA, 'sideways');
+  check(state.page_card?.shown && state.page_card.title === 'Turn your phone upright to play',
+        `held sideways, the game asks for the phone upright (${JSON.stringify(state.page_card)})`);
+  check(state.frame === frame_sideways && !state.focused, `the game stands still under the card (${frame_sideways} -> ${state.frame})`);
+  await pageA.setMetrics(phone);
+  await sleep(300);
+  state = await held.step(10);
+  check(!state.page_card?.shown && state.run_pause?.paused === true && state.frame > frame_sideways,
+        `upright again, the run comes back under its pause card (${JSON.stringify(state.page_card)}, ${JSON.stringify(state.run_pause)})`);
+  {
+    const extent = await pictureExtent(pageA, await shoot(pageA, 'upright-again'));
+    const want = letterboxIn(extent.shot);
+    report.phone.after_turning = { ...extent, letterbox: want };
+    check(extent.picture.every((v, i) => Math.abs(v - want[i]) <= 2),
+          `after a turn, the picture fills its letterbox again (${JSON.stringify(extent.picture)}, letterbox ${JSON.stringify(want)})`);
+  }
+  // A tap goes on, where the finger lands after the turn.
+  await held.step(30);
+  await held.page.touch('touchStart', 206, 457);
+  await held.step(2);
+  await held.page.touch('touchEnd', 206, 457);
+  state = await held.step(5);
+  check(state.run_pause?.paused === false, `a tap ends the pause (${JSON.stringify(state.run_pause)})`);
+  // A finger steers: down beside the sled, sliding, held, lifted.
+  const sledAt = onPage(phone, [state.player.x, state.player.y]);
+  await held.page.touch('touchStart', sledAt[0] + 60, sledAt[1]);
+  for (let i = 0; i < 20; ++i) {
+    await held.page.touch('touchMove', sledAt[0] + 60 - i * 4, sledAt[1] - i * 2);
+    await held.step(1);
+  }
+  await held.page.touch('touchEnd', sledAt[0] - 20, sledAt[1] - 40);
+  state = await held.step(2);
+
+  // A phone has no developer keys to drop repair kits: the run goes as the
+  // sled lasts, to the delivery's report or to the broken sled's.
+  for (let frames = 0; state.room === 'gameplay' && frames < 12000; frames += 60) state = await held.step(60);
+  check(state.room === 'report' || state.room === 'dead', `the phone's run ends on its report (room ${state.room})`);
+  check(ours(pageA.troubles).length === 0, `a whole play on the phone: no error or warning (${ours(pageA.troubles).join(' | ')})`);
+  await held.step(30);
+  await shoot(pageA, 'run-report');
+
+  // 3. A second tab: the card, and no game of its own.
+  const pageB = await openGame(b, `${origin}/?${query}`, phone);
+  const second = new FreeGame(pageB, phone);
+  await loopFrames(pageB, 20);
+  let stateB = await second.state();
+  await shoot(pageB, 'second-tab');
+  check(stateB.page_card?.shown && stateB.page_card.title === 'KIVRA is open in another tab' &&
+        stateB.page_card.controls?.['Play here'], `a second tab shows the card with "Play here" (${JSON.stringify(stateB.page_card)})`);
+
+  // The first tab goes on and saves meanwhile: the report's pay, or the
+  // fee for the broken sled's evacuation.
+  state = await held.state();
+  const moneyBefore = state.money_player;
+  if (state.draw_report?.controls?.Accept) state = await held.press('draw_report', 'Accept');
+  else if (state.draw_dead?.controls) state = await held.press('draw_dead', Object.keys(state.draw_dead.controls)[0], 90);
+  await held.step(30);
+  state = await held.state();
+  check(state.room === 'camp' || state.room === 'menu', `on from the run's report (room ${state.room})`);
+  check(state.money_player !== moneyBefore, `the run's end changes the money (${moneyBefore} -> ${state.money_player})`);
+  state = await held.state();
+  await pageA.waitFor('Module.kivraSaveIdle() && Module.kivraSaved > 0', 'the first tab to store its saves');
+  const savedA = { money: state.money_player, launched: state.launched };
+  report.phone.first_tab = savedA;
+
+  // "Play here": the second tab takes over, the first stops under the card.
+  const [hx, hy] = onPage(phone, centre(stateB, 'page_card', 'Play here'));
+  await pageB.touch('touchStart', hx, hy);
+  await sleep(100);
+  await pageB.touch('touchEnd', hx, hy);
+  await pageB.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.frames > 30',
+                      'the second tab to start playing');
+  stateB = await second.state();
+  check(!stateB.page_card?.shown && Math.abs(stateB.money_player - savedA.money) < 0.006,
+        `the tab taking over has the other's latest money (${savedA.money} -> ${stateB.money_player})`);
+  check(stateB.launched === savedA.launched + 1, `and goes on with its launch count (${savedA.launched} -> ${stateB.launched})`);
+  const storedA = await pageA.evaluate('Module.kivraSaved');
+  state = await held.step(30);
+  await shoot(pageA, 'taken-over');
+  check(state.page_card?.shown && state.page_card.title === 'KIVRA is open in another tab' && state.page_card.controls?.['Play here'],
+        `the first tab stops under the same card (${JSON.stringify(state.page_card)})`);
+  check(await pageA.evaluate('Module.kivraSaved') === storedA, 'the first tab stores nothing more');
+
+  // A third tab waits as well.
+  const pageC = await openGame(b, `${origin}/?${query}`, phone);
+  await loopFrames(pageC, 10);
+  const stateC = await pageC.evaluate('Module.kivraState()');
+  check(stateC.page_card?.shown, `a third tab waits too (${JSON.stringify(stateC.page_card)})`);
+  await pageC.close();
+
+  // What the second tab saved is kept: its launch, on to the next.
+  await pageB.waitFor('Module.kivraSaveIdle()', 'the second tab to store its saves');
+  await pageB.navigate(`${origin}/?${query}`);
+  await sleep(500);
+  await pageB.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.frames > 10', 'the second tab again');
+  const again = await second.state();
+  report.phone.second_tab = { money: again.money_player, launched: again.launched };
+  check(!again.page_card?.shown && Math.abs(again.money_player - savedA.money) < 0.006 && again.launched === savedA.launched + 2,
+        `the second tab's saves are kept (${JSON.stringify(report.phone.second_tab)})`);
+
+  check(ours(pageA.troubles).length === 0, `the first tab, handing over: no error or warning (${ours(pageA.troubles).join(' | ')})`);
+  check(ours(pageB.troubles).length === 0, `the second tab: no error or warning (${ours(pageB.troubles).join(' | ')})`);
+
+  // A holder that does not answer (a tab the browser froze; here one that
+  // cannot hear the others) has the saves taken after a while, and stores
+  // nothing more over the new holder's.
+  await pageB.close();
+  await sleep(300);
+  const pageD = await openGame(b, `${origin}/?${query}`, phone, 'delete window.BroadcastChannel;');
+  await loopFrames(pageD, 30);
+  check(!(await pageD.evaluate('Module.kivraState()')).page_card?.shown, 'a tab that cannot hear the others plays');
+  const pageE = await openGame(b, `${origin}/?${query}`, phone);
+  await loopFrames(pageE, 10);
+  const [ex, ey] = onPage(phone, centre(await pageE.evaluate('Module.kivraState()'), 'page_card', 'Play here'));
+  // Every copy to the browser's storage the silent tab starts from now on.
+  await pageD.evaluate(`window.kivraCopies = 0; const copy = FS.syncfs;
+    FS.syncfs = function (populate) { if (!populate) kivraCopies++; return copy.apply(FS, arguments); }`);
+  await pageE.touch('touchStart', ex, ey);
+  await sleep(100);
+  await pageE.touch('touchEnd', ex, ey);
+  await pageE.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.frames > 30 && ' +
+                      '!Module.kivraState().page_card.shown', 'the saves taken from the silent tab');
+  const stateE = await pageE.evaluate('Module.kivraState()');
+  await loopFrames(pageD, 10);
+  const stateD = await pageD.evaluate('Module.kivraState()');
+  const copiesD = await pageD.evaluate('kivraCopies');
+  check(stateD.page_card?.shown && copiesD === 0,
+        `the silent tab stops and stores nothing more (${JSON.stringify(stateD.page_card)}, ${copiesD} copies)`);
+  check(Math.abs(stateE.money_player - savedA.money) < 0.006, `the saves are as they were left (${stateE.money_player})`);
+  await pageD.close();
+
+  // A copy to the browser's storage that fails even when tried again shows
+  // on the banner, as a failed save does on the desktop.
+  await pageE.evaluate(`FS.syncfs = function (populate, done) { var e = new Error('the quota is used up');
+    e.name = 'QuotaExceededError'; setTimeout(function () { done(e); }, 0); }; Module.kivraSaveStorage()`);
+  await sleep(500);
+  const notices = (await pageE.evaluate('Module.kivraState()')).notices;
+  check(notices?.includes('Could not save the game: the disk is full'), `a failed copy shows on the banner (${JSON.stringify(notices)})`);
+}
+
+// KIVRA_WEB_PROFILES=phone (or desktop) runs one of the two.
+const profiles = (process.env.KIVRA_WEB_PROFILES || 'desktop,phone').split(',');
 let browser;
 try {
+  if (profiles.includes('desktop')) await desktopProfile();
+  if (profiles.includes('phone')) await phoneProfile();
+} catch (error) {
+  failures.push(error.stack || String(error));
+  console.error(error.stack || String(error));
+  if (browser?.stderr) console.error('--- chromium ---\n' + browser.stderr.slice(-2000));
+} finally {
+  if (browser) await browser.close();
+  server.close();
+}
+
+async function desktopProfile() {
   // 1. A first visit, with nothing stored: the start with every picture to paint.
   browser = await Browser.launch(view);
   {
@@ -225,7 +527,12 @@ try {
   await held.page.waitFor('Module.kivraSaveIdle() && Module.kivraSaved > 0', 'the save to reach the browser storage');
 
   // 3. The same page loaded again, running freely: what was saved is there.
-  const page = await openGame(browser, `${origin}/?${query}`);
+  // (The same tab: a second one would wait for this one to hand the saves over.)
+  const page = held.page;
+  await page.evaluate('window.kivraBeforeReload = true');
+  await page.navigate(`${origin}/?${query}`);
+  await page.waitFor('!window.kivraBeforeReload && typeof Module !== "undefined" && Module.kivraTiming && ' +
+                     'Module.kivraTiming.loopStartMs !== null', 'the game to start again');
   await page.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame after the reload');
   report.timing.second_visit = await page.evaluate(
     '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
@@ -365,6 +672,10 @@ try {
 
   // 5. Offline after those visits: nothing answers but the page's own copy.
   await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline copy to take charge');
+  // One tab at a time plays: this one goes, so the next can.
+  await page.waitFor('Module.kivraSaveIdle()', 'the saves to reach the browser storage');
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+  await sleep(500);
   const nowhere = mkdtempSync(join(tmpdir(), 'kivra-web-offline-'));
   roots['/'] = nowhere;
   const offlinePage = async (url) => {
@@ -486,13 +797,8 @@ try {
     rmSync(builds, { recursive: true, force: true });
     roots['/'] = webDir;
   }
-} catch (error) {
-  failures.push(error.stack || String(error));
-  console.error(error.stack || String(error));
-  if (browser?.stderr) console.error('--- chromium ---\n' + browser.stderr.slice(-2000));
-} finally {
-  if (browser) await browser.close();
-  server.close();
+  await browser.close();
+  browser = null;
 }
 
 writeFileSync(join(outDir, 'report.json'), JSON.stringify(report, null, 2) + '\n');

@@ -12,6 +12,7 @@
 #include "platform/draw/window_pixels.h"
 #include "platform/loop/sdl_libraries.h"
 #include "platform/window/letterbox.h"
+#include "platform/window/page_canvas.h"
 
 namespace platform {
 
@@ -52,6 +53,12 @@ std::unique_ptr<Gfx> Gfx::create_headless() {
 
 bool Gfx::show_in(SDL_Window* window) {
   if (!software_ || !surface_ || window_) return false;
+#ifdef __EMSCRIPTEN__
+  // A web page's window counts CSS pixels; its canvas has the screen's.
+  window_ = window;
+  onto_page_canvas_ = true;
+  return true;
+#endif
   // The image straight onto the window's own pixels when they are laid out
   // as the image's: one scaled copy a frame, and no renderer between.
   const SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -679,6 +686,13 @@ void Gfx::view_shown(int window_w, int window_h) {
 }
 
 void Gfx::present() {
+  if (onto_page_canvas_) {
+    land_clear();
+    SDL_RenderFlush(renderer_);
+    show_on_page_canvas(static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width,
+                        view_height);
+    return;
+  }
   if (onto_window_surface_ && window_) {
     present_on_window_surface();
     return;

@@ -296,6 +296,7 @@ class Gfx {
   bool software_ = false;
   bool onto_window_surface_ = false;  // the software image shown through the window's own pixels
   bool window_swaps_red_blue_ = false;  // those pixels are 0xAABBGGRR
+  bool onto_page_canvas_ = false;     // the software image shown on a web page's canvas
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
   mutable PendingClear image_clear_;  // of the software image
   ShownFrame shown_frame_;            // what a software window shows

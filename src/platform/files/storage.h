@@ -105,6 +105,11 @@ class Storage {
   // The errno of the last write, temporary file or commit that failed; 0
   // before any failure.
   int last_error() const { return last_error_; }
+  // Called when files written whole still could not be made lasting (a web
+  // page's copy to the browser's storage failed), with the errno; the next
+  // change tries again.
+  std::function<void(int)> on_lasting_failure;
+
   // Different for every storage made (copies share it): what a game layer
   // remembers about the files belongs to one storage.
   std::uint64_t identity() const { return identity_; }

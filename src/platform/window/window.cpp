@@ -209,6 +209,12 @@ bool Window::ends_a_press_of_this_frame(const SDL_Event& event, const Input& inp
 }
 
 bool Window::wait(Input& input, int timeout_ms) {
+#ifdef __EMSCRIPTEN__
+  // A web page's loop is called by the browser once a display frame; a wait
+  // here would hold the page's only thread, and no event could come.
+  (void)timeout_ms;
+  return pump(input);
+#endif
   // With a joystick plugged in, SDL's own wait polls every millisecond; a
   // plain sleep is far cheaper for a game that only waits to come back.
   if (SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_NumJoysticks() > 0) {
