@@ -308,3 +308,97 @@ TEST_F(CampRace, BackHomeClosesTheRaceScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Half way through a hold, what changed in the picture lies inside the held
+// control's box, filling it from the left: the left part of the box has
+// changed and its right part has not.
+class CampHoldFill : public camp_room {
+ public:
+  using camp_room::camp;
+  using camp_room::frame;
+  using camp_room::open_camp;
+  using camp_room::tap;
+};
+
+struct hold_fill_case {
+  const char* control;
+  int half;  // frames: half the hold's length
+  void (*open)(CampHoldFill&);
+};
+
+struct changed_share {
+  double left = 0, right = 0;  // share of pixels changed in each part of the box
+};
+
+changed_share changed_in(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
+                         const platform::Box& box) {
+  const auto share = [&](double from, double to) {
+    int changed = 0, total = 0;
+    const int top = std::max(0, static_cast<int>(box.top) + 4);
+    const int bottom = std::min(platform::view_height, static_cast<int>(box.bottom) - 4);
+    for (int y = top; y < bottom; ++y)
+      for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * platform::view_width + static_cast<std::size_t>(x);
+        ++total;
+        if ((before[at] & 0xFFFFFF) != (after[at] & 0xFFFFFF)) ++changed;
+      }
+    return total > 0 ? static_cast<double>(changed) / total : 0.0;
+  };
+  const double width = box.width();
+  return changed_share{share(box.left + width * 0.05, box.left + width * 0.4),
+                       share(box.left + width * 0.6, box.right - width * 0.05)};
+}
+
+TEST_F(CampHoldFill, HalfWayEveryHoldHasFilledTheLeftOfItsOwnControlAndNothingElse) {
+  const hold_fill_case cases[] = {
+      {"Play >", 22,
+       [](CampHoldFill& t) {
+         t.open_camp(tuesday);
+         t.tap("Start Delivery >");
+         t.tap(global.mission_array[1].mission_title);
+       }},
+      {"RACE", 22,
+       [](CampHoldFill& t) {
+         t.open_camp(saturday);
+         t.camp().go_to("race");
+         t.frame();
+       }},
+      {"Generate New Deliveries: $200", 60,
+       [](CampHoldFill& t) {
+         t.open_camp(tuesday);
+         t.tap("Start Delivery >");
+       }},
+      {"Refill All Food", 60,
+       [](CampHoldFill& t) {
+         global.nextfeed_player = camp_support::seconds_of(tuesday) + 3600;
+         global.food_player = 20;
+         t.open_camp(tuesday);
+       }},
+  };
+  ASSERT_NE(gfx_, nullptr);
+  for (const hold_fill_case& test : cases) {
+    SCOPED_TRACE(test.control);
+    global.money_player = 1000;
+    global.durability_player = 4;
+    global.food_player = 40;
+    test.open(*this);
+    ASSERT_TRUE(has_control(test.control));
+    // The control scrolled up into the middle of the screen.
+    camp().scroll.originy = std::min(0.0, camp().scroll.originy + room_height / 2.0 - controls().find(test.control)->top);
+    frames(2);
+    const std::vector<std::uint32_t> before = gfx_->read_pixels();
+    const platform::Box box = *controls().find(test.control);
+    ASSERT_LE(box.bottom, room_height);
+    press_on(test.control, test.half);
+    ASSERT_EQ(runtime.room(), "camp");
+    const changed_share changed = changed_in(before, gfx_->read_pixels(), box);
+    EXPECT_GE(changed.left, 0.5) << "the fill stands in the left of the control";
+    EXPECT_LE(changed.right, 0.1) << "and has not reached its right part";
+    lift();
+    frames(5);
+  }
+}
+
+}  // namespace

@@ -177,6 +177,51 @@ TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {
   EXPECT_EQ(red(pixel(pixels, 122, 100)), 0);
 }
 
+// A picture that is not smooth grows pixel by pixel: at 2x, 3x and 4x every
+// drawn pixel is its source pixel, straight or prepared for drawing again,
+// and turned it shows only its own colours. A smooth one mixes them.
+TEST_F(GfxTest, AnEnlargedFlatPictureRepeatsItsSourcePixelsExactly) {
+  constexpr int w = 5, h = 3;
+  std::vector<std::uint32_t> source(w * h);
+  for (int i = 0; i < w * h; ++i) source[static_cast<std::size_t>(i)] = 0xFF000000u | (0x3311u * (i + 1) * 977u & 0xFFFFFFu);
+  const Sprite* flat = gfx->sprite_from_pixels("flat", w, h, 1, source.data(), 0, 0);
+  const Sprite* soft = gfx->sprite_from_pixels("soft", w, h, 1, source.data(), 0, 0);
+  gfx->set_sprite_smooth(flat, false);
+  const auto is_source_colour = [&](std::uint32_t p) {
+    return std::find(source.begin(), source.end(), p | 0xFF000000u) != source.end();
+  };
+  for (const int scale : {2, 3, 4}) {
+    SCOPED_TRACE(scale);
+    for (int frame = 0; frame < 4; ++frame) {  // the later draws come from the prepared copy
+      gfx->clear(c_black);
+      gfx->draw_sprite_ext(flat, 0, 10, 10, scale, scale, 0, c_white, 1);
+      gfx->draw_sprite_ext(soft, 0, 10, 100, scale, scale, 0, c_white, 1);
+      const auto pixels = gfx->read_pixels();
+      int mixed = 0;
+      for (int y = 0; y < h * scale; ++y)
+        for (int x = 0; x < w * scale; ++x) {
+          ASSERT_EQ(pixel(pixels, 10 + x, 10 + y) & 0xFFFFFF,
+                    source[static_cast<std::size_t>(y / scale * w + x / scale)] & 0xFFFFFF)
+              << x << ", " << y << " in frame " << frame;
+          if (!is_source_colour(pixel(pixels, 10 + x, 100 + y))) ++mixed;
+        }
+      EXPECT_GT(mixed, 0) << "the smooth picture mixes neighbours";
+    }
+  }
+  gfx->clear(c_black);
+  gfx->draw_sprite_ext(flat, 0, 200, 200, 4, 4, 90, c_white, 1);
+  const auto pixels = gfx->read_pixels();
+  int drawn = 0;
+  for (int y = 150; y < 250; ++y)
+    for (int x = 150; x < 250; ++x) {
+      const std::uint32_t p = pixel(pixels, x, y);
+      if ((p & 0xFFFFFF) == 0) continue;
+      ++drawn;
+      ASSERT_TRUE(is_source_colour(p)) << x << ", " << y;
+    }
+  EXPECT_EQ(drawn, w * h * 16) << "turned a quarter, still 4 x 4 px for each source pixel";
+}
+
 TEST_F(GfxTest, FramesComeFromTheirOwnPartOfTheStrip) {
   std::vector<std::uint32_t> strip = {0xFFFF0000, 0xFF00FF00};  // two frames of 1 × 1
   const Sprite* frames = gfx->sprite_from_pixels("frames", 1, 1, 2, strip.data(), 0, 0);

@@ -16,6 +16,7 @@
 #include "assets/art_cache.h"
 #include "assets/picture.h"
 #include "assets/sounds.h"
+#include "assets/village_art.h"
 #include "platform/draw/gfx.h"
 #include "platform/loop/threads.h"
 #include "platform/sound/audio.h"
@@ -96,6 +97,7 @@ bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload,
     const platform::Sprite* sprite =
         gfx.sprite_from_pixels(role, made.width, made.height, made.frames, made.pixels, made.xorigin, made.yorigin);
     if (made.bbox) gfx.set_sprite_bbox(sprite, *made.bbox);
+    if (is_village_picture(role)) gfx.set_sprite_smooth(sprite, false);
     s.sprites.emplace(role, sprite);
     roles.push_back(std::move(role));
   }

@@ -445,4 +445,8 @@ void paint_races(const picture_sink& sink) {
   }
 }
 
+bool is_village_picture(std::string_view role) {
+  return role.starts_with("village_") || role.starts_with("race_");
+}
+
 }  // namespace assets

@@ -150,26 +150,17 @@ void camp_sound(std::string_view role, int mode) { sound_play_level(assets::soun
 namespace {
 // #E5E5E5 at this opacity over the camp's background is about #4D5863:
 // white on it reads at 7 : 1.
-constexpr double start_band_alpha = 0.22;
-
-double start_band_top(const draw_camp& camp) {
-  return room_height - room_height * camp.holder.counter / static_cast<double>(camp.holder.maximum);
-}
+constexpr double start_fill_alpha = 0.22;
 }  // namespace
 
-void draw_start_band(const draw_camp& camp) {
-  if (camp.holder.counter <= 0) return;
-  platform::Gfx* graphics = gfx();
-  if (!graphics) return;
-  graphics->set_color(platform::Color::hex(0xE5E5E5));
-  graphics->set_alpha(start_band_alpha);
-  graphics->draw_rectangle(0, start_band_top(camp), room_width, room_height, false);
-  graphics->set_alpha(1);
-  graphics->set_color(platform::c_white);
+void draw_start_fill(draw_camp& camp, const platform::Box& control) {
+  camp.holder.draw_in(camp.bar, control, start_fill_alpha, 0, platform::Color::hex(0xE5E5E5), platform::c_black);
 }
 
-void start_band_snow(const draw_camp& camp, bool grew) {
+void start_snow(const draw_camp& camp, bool grew, const platform::Box& control) {
   if (!grew || camp.holder.counter <= 0) return;
-  const double x = static_cast<double>(platform::rng().random_int(0, room_width));
-  spawn_particle_snow(x, start_band_top(camp), 5, 400, 1);
+  // Somewhere along the filled part of the control's bottom edge, clear of
+  // its label.
+  const double along = platform::rng().random_int(0, room_width) / static_cast<double>(room_width);
+  spawn_particle_snow(camp.bar.fillx - camp.bar.fill_dist * along, control.bottom, 5, 400, 1);
 }

@@ -76,11 +76,9 @@ platform::Box draw_picture_centred(std::string_view role, double centre_x, doubl
 // still playing alone, mode 0 always starts one.
 void camp_sound(std::string_view role, int mode);
 
-// The start band of "Play >" and "RACE": 768 px wide, rising from the bottom
-// edge to holder / maximum of the screen's height. It is drawn behind the
-// screen's content, before it, and faint enough that white text over it
-// keeps a contrast above 4.5 : 1, so nothing fades as it climbs.
-void draw_start_band(const draw_camp& camp);
-// Five snow particles at a random place along the band's top, in every frame
-// the hold grew.
-void start_band_snow(const draw_camp& camp, bool grew);
+// The progress of "Play >" and "RACE" inside the start control's box, faint
+// enough that the white label drawn over it keeps a contrast above 4.5 : 1.
+void draw_start_fill(draw_camp& camp, const platform::Box& control);
+// Five snow particles along the filled part of the control's bottom edge,
+// in every frame the hold grew.
+void start_snow(const draw_camp& camp, bool grew, const platform::Box& control);

@@ -1,5 +1,7 @@
 #include "core/controls.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/cursor.h"
@@ -65,6 +67,15 @@ void hold_control::draw(bar_result& bar, double x, double y, double direction, d
                         double thickness, double padding) const {
   draw_bar(bar, x, y, direction, length, counter, maximum, fill_alpha, back_alpha, fill_colour, back_colour,
            thickness, padding);
+}
+
+void hold_control::draw_in(bar_result& bar, const platform::Box& control, double fill_alpha, double back_alpha,
+                           platform::Color fill_colour, platform::Color back_colour) const {
+  // Never past the box's right edge, even in the frame a hold that keeps its
+  // count fires.
+  const int shown = std::min(counter, maximum);
+  draw_bar(bar, control.left, (control.top + control.bottom) / 2, 0, control.width(), shown, maximum, fill_alpha,
+           back_alpha, fill_colour, back_colour, control.height(), 0);
 }
 
 void to_json(nlohmann::json& out, const hold_control& hold) { out = hold.counter; }

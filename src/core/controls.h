@@ -62,6 +62,12 @@ struct hold_control {
   // `counter`; this applies the comparison and the after-firing rule.
   bool check();
 
+  // The progress inside the control's own box: the box fills from its left
+  // edge to counter / maximum of its width, over a back of the whole box.
+  // Every screen shows a hold this way, so the player sees the same fill
+  // wherever a press must be held.
+  void draw_in(bar_result& bar, const platform::Box& control, double fill_alpha, double back_alpha,
+               platform::Color fill_colour, platform::Color back_colour) const;
   // The progress bar: `draw_bar` with value = counter and total = maximum.
   void draw(bar_result& bar, double x, double y, double direction, double length, double fill_alpha,
             double back_alpha, platform::Color fill_colour, platform::Color back_colour, double thickness,

@@ -107,7 +107,7 @@ hold_row draw_hold_row(hold_control& hold, bar_result& bar, double top, double h
   // Drawn after the test, so the bar shows this frame's count; the label sits
   // on it, centred.
   const double middle = top + height / 2;
-  hold.draw(bar, 0, middle, 0, room_width, 1, 1, results_look::hold_green, platform::c_black, height, 0);
+  hold.draw_in(bar, result.row, 1, 1, results_look::hold_green, platform::c_black);
   const platform::Box extent = results_text_extent(results_look::centre_x, 0, label, role, platform::HAlign::center);
   results_text(results_look::centre_x, middle - extent.height() / 2, label, role, results_look::text,
                platform::HAlign::center);

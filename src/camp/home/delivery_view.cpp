@@ -111,9 +111,6 @@ std::string delivery_refusal(int slot) {
 
 void draw_camp_deliv(draw_camp& camp) {
   camp.scroll.scrollable = 1;
-  // The start band lies behind everything the screen draws.
-  draw_start_band(camp);
-
   // Back first, so its tap never reaches a block scrolled beneath it.
   const platform::Input* input = platform::services().input;
   camp.note_control("Back", camp_back_box("Back"));
@@ -204,7 +201,7 @@ void draw_camp_deliv(draw_camp& camp) {
       y = camp_text(camp_margin, y, refusal, font_role::sub_header, platform::Color::hex(0xFF6060)).bottom;
     } else {
       can_start = true;
-      const platform::Box play = camp_text(camp_margin, y, "Play >", font_role::menu);
+      const platform::Box play = camp_text_extent(camp_margin, y, "Play >", font_role::menu);
       // The destination at 4x beside "Play >", its top clear of the block
       // above and its own small picture.
       const platform::Box extent = picture_extent(board(chosen).villagesprite, 4);
@@ -215,6 +212,8 @@ void draw_camp_deliv(draw_camp& camp) {
       const int before = camp.holder.counter;
       const bool start = camp.holder.update(hold_box, camp.scroll.scrolling == 0);
       grew = camp.holder.counter > before;
+      draw_start_fill(camp, hold_box);
+      camp_text(camp_margin, y, "Play >", font_role::menu);
       if (start) {
         global.food_player -= board(chosen).mission_food;
         io_export_player();
@@ -222,6 +221,7 @@ void draw_camp_deliv(draw_camp& camp) {
         clear_pending_input();
         camp_sound(sound_departure, 1);
       }
+      start_snow(camp, grew, hold_box);
       y = play.bottom;
     }
   }
@@ -230,6 +230,5 @@ void draw_camp_deliv(draw_camp& camp) {
   // 7. The end of the content.
   camp.scroll.scrollbar_boty = y + 128;
 
-  start_band_snow(camp, grew);
   draw_camp_back("Back");
 }

@@ -51,9 +51,6 @@ std::string race_refusal() {
 
 void draw_camp_race(draw_camp& camp) {
   camp.scroll.scrollable = 1;
-  // The start band lies behind everything the screen draws.
-  draw_start_band(camp);
-
   const platform::Input* input = platform::services().input;
   camp.note_control("Back Home", camp_back_box("Back Home"));
   if (camp_back_tapped(camp, "Back Home") || (input && input->key_pressed(platform::Key::backspace))) {
@@ -112,12 +109,14 @@ void draw_camp_race(draw_camp& camp) {
       y = camp_text(camp_margin, y, refusal, font_role::menu, platform::Color::hex(0xFF6060)).bottom;
     } else {
       can_start = true;
-      const platform::Box label = camp_text(camp_margin, y, "RACE", font_role::menu);
+      const platform::Box label = camp_text_extent(camp_margin, y, "RACE", font_role::menu);
       const platform::Box hold_box = finger_sized(platform::Box{0, label.top, label.right + 64, label.bottom});
       camp.note_control("RACE", hold_box);
       const int before = camp.holder.counter;
       const bool start = camp.holder.update(hold_box, camp.scroll.scrolling == 0);
       grew = camp.holder.counter > before;
+      draw_start_fill(camp, hold_box);
+      camp_text(camp_margin, y, "RACE", font_role::menu);
       if (start) {
         global.raced_player = 1;
         global.money_player -= race().mission_entryfee;
@@ -129,6 +128,7 @@ void draw_camp_race(draw_camp& camp) {
         clear_pending_input();
         camp_sound(sound_departure, 1);
       }
+      start_snow(camp, grew, hold_box);
       y = label.bottom;
     }
   } else {
@@ -139,6 +139,5 @@ void draw_camp_race(draw_camp& camp) {
   // 7. The start line can always be scrolled clear of "Back Home".
   camp.scroll.scrollbar_boty = y + 128;
 
-  start_band_snow(camp, grew);
   draw_camp_back("Back Home");
 }

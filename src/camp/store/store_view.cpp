@@ -117,7 +117,7 @@ bool store_hold(draw_camp& camp, hold_control& hold, double top, const std::stri
   camp.note_control(text, box, control_cost::spends);
   const bool on_page = !cursor_overlaps(camp_back_box("Back"));
   const bool fired = hold.update(box, condition && on_page && camp.scroll.scrolling == 0);
-  hold.draw(camp.bar, camp_margin, top + height / 2, 0, bar_length, 1, 1, camp_yellow, platform::c_black, height, 0);
+  hold.draw_in(camp.bar, box, 1, 1, camp_yellow, platform::c_black);
   store_bar_label(camp_margin + bar_text_inset, top + (height - text_height) / 2, text, role, wrap);
   row = bar_row{top, top + height};
   return fired;

@@ -278,6 +278,15 @@ void Gfx::set_sprite_bbox(const Sprite* sprite, Box box) {
     if (owned.get() == sprite) owned->bbox = box;
 }
 
+void Gfx::set_sprite_smooth(const Sprite* sprite, bool smooth) {
+  for (auto& owned : sprites_) {
+    if (owned.get() != sprite) continue;
+    owned->smooth = smooth;
+    if (owned->texture)
+      SDL_SetTextureScaleMode(owned->texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+}
+
 // ---- drawing ----
 
 void Gfx::clear(Color color, double alpha) {

@@ -96,6 +96,9 @@ class Gfx {
   const Sprite* sprite_from_svg(std::string name, int width, int height, const std::vector<std::string>& frames,
                                 double xorigin, double yorigin);
   void set_sprite_bbox(const Sprite* sprite, Box box);
+  // How a picture is scaled: mixing neighbouring pixels (the default, for
+  // soft art) or each pixel as a block (flat art shown enlarged).
+  void set_sprite_smooth(const Sprite* sprite, bool smooth);
 
   // Fonts, found through fontconfig by family and style ("Regular", "Bold").
   // Null, reported once on standard error, when the family is not installed.

@@ -59,7 +59,7 @@ bool Gfx::drawn_plain(double xscale, double yscale, double angle, Color tint, do
 
 FrameSource Gfx::frame_source(const Sprite* sprite, const SoftSprite& soft, int frame) {
   return FrameSource{soft.pixels.data(), sprite->width * sprite->frame_count, frame * sprite->width, 0,
-                     sprite->width, sprite->height, sprite->xorigin, sprite->yorigin};
+                     sprite->width, sprite->height, sprite->xorigin, sprite->yorigin, sprite->smooth};
 }
 
 // The software image has no custom blending: a cut draws normally there.

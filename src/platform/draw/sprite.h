@@ -19,6 +19,7 @@ struct Sprite {
   double xorigin = 0;     // the point drawn at (x, y), in frame pixels
   double yorigin = 0;
   Box bbox;               // collision box in frame pixels, relative to the frame's top-left
+  bool smooth = true;     // scaled with its neighbouring pixels mixed; else each pixel grows as a block
   SDL_Texture* texture = nullptr;  // the frames side by side, left to right
 };
 

@@ -225,6 +225,11 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   const std::uint32_t span_x = static_cast<std::uint32_t>(source.width) << 16;
   const std::uint32_t span_y = static_cast<std::uint32_t>(source.height) << 16;
   const std::int32_t last_x = (source.width - 1) << 16, last_y = (source.height - 1) << 16;
+  // The pixel holding frame point v, as a sample point with no share of its
+  // neighbour.
+  const auto nearest = [](double v, std::int32_t last) {
+    return std::clamp(static_cast<std::int32_t>(std::floor(v)) << 16, 0, last);
+  };
   const auto tinted = [&](std::uint32_t p) {
     return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
            ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
@@ -259,7 +264,7 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
       const std::int32_t qx = fixed(ax + rx * dax - 0.5);
       Column column;
       if (static_cast<std::uint32_t>(qx + 32768) < span_x) {
-        const std::int32_t cx = std::clamp(qx, 0, last_x);
+        const std::int32_t cx = source.smooth ? std::clamp(qx, 0, last_x) : nearest(ax + rx * dax, last_x);
         column.x0 = cx >> 16;
         column.x1 = column.x0 + (column.x0 < source.width - 1);
         column.tx = (cx >> 8) & 0xFF;
@@ -296,7 +301,8 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
     for (int ry = area.top; ry < area.bottom; ++ry) {
       const std::int32_t qy = fixed(source.yorigin + (ry + 0.5) * c * iy - 0.5);
       if (static_cast<std::uint32_t>(qy + 32768) >= span_y) continue;
-      const std::int32_t cy = std::clamp(qy, 0, last_y);
+      const std::int32_t cy =
+          source.smooth ? std::clamp(qy, 0, last_y) : nearest(source.yorigin + (ry + 0.5) * c * iy, last_y);
       const int y0 = cy >> 16;
       const int y1 = y0 + (y0 < source.height - 1);
       const std::uint32_t* top = mixed_across(y0, -1);
@@ -326,7 +332,11 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
       if (static_cast<std::uint32_t>(qx + 32768) >= span_x || static_cast<std::uint32_t>(qy + 32768) >= span_y)
         continue;
       // The frame's edge repeats: a point left of the first centre takes it.
-      const std::int32_t cx = std::clamp(qx, 0, last_x), cy = std::clamp(qy, 0, last_y);
+      std::int32_t cx = std::clamp(qx, 0, last_x), cy = std::clamp(qy, 0, last_y);
+      if (!source.smooth) {
+        cx = nearest((qx + 32768) / one, last_x);
+        cy = nearest((qy + 32768) / one, last_y);
+      }
       const int x0 = cx >> 16, y0 = cy >> 16;
       const std::uint32_t p = sample(frame_row(y0), frame_row(y0 + (y0 < source.height - 1)), x0,
                                      x0 + (x0 < source.width - 1), (cx >> 8) & 0xFF, (cy >> 8) & 0xFF);

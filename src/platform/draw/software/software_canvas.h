@@ -41,12 +41,15 @@ struct Canvas {
 
 // One frame of a picture as a source for turned and scaled drawing: the
 // premultiplied strip (frames side by side, `pitch` pixels a row), the
-// frame's rectangle in it and its origin in frame pixels.
+// frame's rectangle in it and its origin in frame pixels. A frame that is
+// not `smooth` is sampled at its nearest pixel, so an enlarged one shows
+// each of its pixels as a block of one colour.
 struct FrameSource {
   const std::uint32_t* pixels = nullptr;
   int pitch = 0;
   int left = 0, top = 0, width = 0, height = 0;
   double xorigin = 0, yorigin = 0;
+  bool smooth = true;
 };
 
 class SpanImage {
@@ -97,7 +100,8 @@ class SpanImage {
 // How a frame is drawn: its origin lands on the whole pixel point (x, y),
 // scaled (a negative scale mirrors about the origin), turned `angle` degrees
 // counter-clockwise, tinted and faded. Pixels are taken at their centres and
-// sampled bilinearly, with the frame's edge repeated.
+// sampled bilinearly (or, from a frame that is not smooth, at the nearest
+// pixel), with the frame's edge repeated.
 struct Transform {
   int x = 0, y = 0;
   double xscale = 1, yscale = 1, angle = 0;
