@@ -22,4 +22,5 @@ void start_gameplay_room(platform::Runtime& runtime) {
 void prepare_gameplay_room_ahead() {
   prepare_backdrop_ahead();
   prepare_snowfall_ahead();
+  prepare_steering_hint_ahead();
 }
