@@ -215,7 +215,6 @@ void Gfx::make_ahead(std::size_t pixels) {
 const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
                              double angle, Color tint, double alpha, bool ahead) {
   const BakeKey key = bake_key(sprite, frame, xscale, yscale, angle, tint, alpha);
-  const std::uint32_t fade = key.tint_alpha & 0xFF;
   if (auto found = bakes_.find(key); found != bakes_.end()) {
     found->second.last_used = frame_;
     return &found->second;
@@ -236,8 +235,7 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
     }
     bake_candidates_.erase(candidate);
   }
-  SpanImage image =
-      transformed_image(frame_source(sprite, soft, frame), Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, fade / 64.0});
+  SpanImage image = transformed_image(frame_source(sprite, soft, frame), bake_transform(key, tint));
   if (image.width() <= 0 || image.height() <= 0) return nullptr;
   baked_bytes_ += image.bytes();
   bakes_.emplace(key, Baked{std::move(image), frame_});
