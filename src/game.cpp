@@ -50,6 +50,7 @@ void register_rooms(platform::Runtime& runtime, const GameStart& start) {
   // is handed over as the delivery menu would.
   runtime.on_room_start = [&runtime, target = start.room, mission = start.mission,
                            done = false](const std::string& room) mutable {
+    if (room == "camp") prepare_gameplay_room_ahead();
     if (done || target.empty() || room != "menu") return;
     done = true;
     if (target == "gameplay")

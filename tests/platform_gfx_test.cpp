@@ -164,6 +164,50 @@ TEST_F(GfxTest, APictureReadiedAheadDrawsAsOneDrawnStraight) {
   EXPECT_EQ(frame(*gfx, true), frame(*straight, false));
 }
 
+// Pictures asked for ahead are made a band at a time over the frames that
+// follow, never at once and never in an unseen frame; once made they draw
+// what a picture drawn straight draws, and they outlast the ten seconds
+// after which an unused prepared picture is let go.
+TEST_F(GfxTest, PicturesAskedForAheadAreMadeOverLaterFramesAndKept) {
+  std::vector<std::uint32_t> tile(192 * 184);
+  for (std::size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0xFF000000u;
+  const Sprite* floor = gfx->sprite_from_pixels("floor", 192, 184, 1, tile.data(), 96, 184);
+  std::vector<std::uint32_t> flakes(20 * 30, 0);
+  for (std::size_t i = 0; i < flakes.size(); i += 7) flakes[i] = 0xC0C0C0C0u;
+  const Sprite* snow = gfx->sprite_from_pixels("snow", 20, 30, 2, flakes.data(), 20, 30);
+  gfx->prepare_sprite_ahead(floor, 0, 4, 4, 0, c_white, 1);
+  gfx->prepare_sprite_ahead(floor, 0, 4, 4, 0, c_white, 1);  // asked twice: made once
+  gfx->prepare_sprite_ahead(snow, 1, 4, 4, 0, Color::hex(0x404040), 1);
+  gfx->prepare_sprite_ahead(floor, 0, 1, 1, 0, c_white, 1);  // copied plainly: nothing to make
+  EXPECT_EQ(gfx->baked_count(), 0u) << "nothing made at once";
+  gfx->set_unseen(true);
+  gfx->frame_done();
+  gfx->set_unseen(false);
+  EXPECT_FALSE(gfx->prepared_ahead());
+  int frames = 0;
+  while (!gfx->prepared_ahead() && frames < 100) {
+    gfx->frame_done();
+    ++frames;
+  }
+  EXPECT_GT(frames, 2) << "a floor tile at 4x is spread over several frames";
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(gfx->baked_count(), 2u);
+  for (int i = 0; i < 700; ++i) gfx->frame_done();
+  EXPECT_EQ(gfx->baked_count(), 2u) << "kept past the ten seconds";
+  const auto draw = [&](Gfx& g, const Sprite* f, const Sprite* s) {
+    g.clear(c_black);
+    g.draw_sprite_ext(f, 0, 300.5, 800.25, 4, 4, 0, c_white, 1);
+    g.draw_sprite_ext(s, 1, 500, 900, 4, 4, 0, Color::hex(0x404040), 1);
+    return g.read_pixels();
+  };
+  const auto ahead = draw(*gfx, floor, snow);
+  EXPECT_EQ(gfx->baked_count(), 2u) << "drawn from what was made ahead";
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  EXPECT_EQ(ahead, draw(*straight, straight->sprite_from_pixels("floor", 192, 184, 1, tile.data(), 96, 184),
+                        straight->sprite_from_pixels("snow", 20, 30, 2, flakes.data(), 20, 30)));
+}
+
 TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {
   std::vector<std::uint32_t> white(4 * 4, 0xFFFFFFFF);
   const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 2, 2);

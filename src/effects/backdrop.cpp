@@ -12,6 +12,12 @@ constexpr double off_trail_margin = 1000;  // px below the bottom edge
 
 }  // namespace
 
+void prepare_backdrop_ahead() {
+  const platform::Sprite* sprite = effect_sprite("floor");
+  if (platform::Gfx* gfx = platform::services().gfx; gfx && sprite)
+    gfx->prepare_sprite_ahead(sprite, 0, 4, 4, 0, platform::c_white, 1);
+}
+
 void draw_backdrop::create() {
   sprite_index = effect_sprite("floor");
   scale = 4;

@@ -13,3 +13,7 @@ class draw_backdrop : public platform::Instance {
   void draw() override;
   const char* kind_name() const override { return "draw_backdrop"; }
 };
+
+// Readies the floor's picture, a little each frame from now on, so the run
+// that lays the first tile does not pay for it.
+void prepare_backdrop_ahead();

@@ -22,6 +22,22 @@ bool same_layout(const platform::Sprite& a, const platform::Sprite& b) {
 
 }  // namespace
 
+void prepare_snowfall_ahead() {
+  platform::Gfx* gfx = platform::services().gfx;
+  if (!gfx) return;
+  draw_snow band;
+  band.sprite_index = effect_sprite("snowfall");
+  band.shadow_sprite = effect_sprite_if_any("snowfall_shadow");
+  if (!band.sprite_index) return;
+  if (band.shadow_sprite && !same_layout(*band.shadow_sprite, *band.sprite_index)) band.shadow_sprite = nullptr;
+  for (int frame = 0; frame < band.sprite_index->frame_count; ++frame) {
+    band.image_index = frame;
+    band.each_picture([gfx](const platform::Sprite* sprite, double at, double, double, double xscale, platform::Color tint) {
+      gfx->prepare_sprite_ahead(sprite, at, xscale, xscale, 0, tint, 1);
+    });
+  }
+}
+
 void draw_snow::create() {
   sprite_index = effect_sprite("snowfall");
   shadow_sprite = effect_sprite_if_any("snowfall_shadow");

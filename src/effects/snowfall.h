@@ -20,8 +20,14 @@ class draw_snow : public platform::Instance {
   const char* kind_name() const override { return "draw_snow"; }
 
  private:
+  friend void prepare_snowfall_ahead();
   // Each picture the band is drawn with, back to front: draw(sprite, frame,
   // x, y, scale, tint).
   template <class Draw>
   void each_picture(Draw draw) const;
 };
+
+// Readies every frame of the band and of its dark copy as a band at the
+// usual scale draws them, a little each frame from now on, so a snowy run
+// does not pay for them in its first frames.
+void prepare_snowfall_ahead();

@@ -1,6 +1,8 @@
 #include "run/gameplay_room.h"
 
+#include "effects/backdrop.h"
 #include "effects/light_ctrl.h"
+#include "effects/snowfall.h"
 #include "platform/loop/runtime.h"
 #include "run/carriers.h"
 #include "run/itemspawner.h"
@@ -15,4 +17,10 @@ void start_gameplay_room(platform::Runtime& runtime) {
   runtime.instance_create<itemspawner>(0, 0);
   show_steering_hint_once();
   runtime.instance_create<run_pause>(0, 0);
+}
+
+void prepare_gameplay_room_ahead() {
+  prepare_backdrop_ahead();
+  prepare_snowfall_ahead();
+  prepare_steering_hint_ahead();
 }

@@ -9,3 +9,8 @@ class Runtime;
 // first step), the night lighting, the sled (which makes the HUD), the
 // spawner, and the pause.
 void start_gameplay_room(platform::Runtime& runtime);
+
+// Readies, a little each frame from now on, the large pictures a run draws
+// from its first frame (its floor, its snowfall), and lays out the first
+// run's steering hint: the camp, where every run starts, asks as it opens.
+void prepare_gameplay_room_ahead();

@@ -23,6 +23,7 @@ constexpr double below_sled = 96;
 constexpr double bottom_air = 16;
 constexpr double plate_padding = 28;
 constexpr platform::Color plate_colour = platform::Color::hex(0x101820);
+constexpr double wrap = room_width - 4 * plate_padding;
 
 bool on_android() {
   const platform::Input* input = platform::services().input;
@@ -51,7 +52,6 @@ void steering_hint::draw() {
   if (!gfx || frames_left <= 0) return;
   const double fade = std::min(1.0, frames_left / static_cast<double>(fade_frames));
   const std::string text = steering_hint_text();
-  const double wrap = room_width - 4 * plate_padding;
   gfx->set_font(assets::loaded() ? assets::font(assets::font_role::hud) : nullptr);
   gfx->set_halign(platform::HAlign::center);
   gfx->set_valign(platform::VAlign::top);
@@ -97,4 +97,16 @@ void show_steering_hint_once() {
   // Written at once: a run left halfway still counts as the one that taught.
   storage->write(steering_hint_file, "1\n");
   instance_create<steering_hint>(0, 0);
+}
+
+void prepare_steering_hint_ahead() {
+  platform::Gfx* gfx = platform::services().gfx;
+  platform::Storage* storage = platform::services().storage;
+  if (!gfx || !assets::loaded() || !storage || storage->exists(steering_hint_file)) return;
+  // Wrapping measures every growing run of words; measured now, the run's
+  // first frame finds them measured.
+  const platform::Font* previous = gfx->font();
+  gfx->set_font(assets::font(assets::font_role::hud));
+  gfx->text_height(steering_hint_text(), -1, wrap);
+  gfx->set_font(previous);
 }

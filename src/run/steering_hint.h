@@ -30,3 +30,5 @@ std::string steering_hint_text();
 
 // Creates the hint in the run's first frame unless the player has seen it.
 void show_steering_hint_once();
+// Lays the hint's lines out ahead, in the camp, when it is still to be shown.
+void prepare_steering_hint_ahead();

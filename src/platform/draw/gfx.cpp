@@ -480,12 +480,14 @@ void Gfx::frame_done() {
   land_clear();
   ++frame_;
   text_cache_.frame_done();
+  // A band of the pictures asked for ahead: about a twelfth of a view.
+  if (!ahead_.empty()) make_ahead(96 * 1024);
   if (frame_ % 60 != 0) return;
   age_kept_shapes();
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });
   // Prepared pictures not drawn for ten seconds go too.
   std::erase_if(bakes_, [this](auto& entry) {
-    if (frame_ - entry.second.last_used < 600) return false;
+    if (entry.second.kept || frame_ - entry.second.last_used < 600) return false;
     baked_bytes_ -= entry.second.image.bytes();
     return true;
   });

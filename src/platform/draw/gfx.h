@@ -134,6 +134,14 @@ class Gfx {
   // (its floor, its snowfall) made as the room starts.
   void prepare_sprite(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
                       double alpha);
+  // The same, made a band of rows at a time at the end of the frames to
+  // come, and kept from then on: the large pictures of a room to come (the
+  // trail's floor and snowfall, readied in the camp) cost no frame of it
+  // anything, nor the frames before it more than a little.
+  void prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
+                            Color tint, double alpha);
+  // Whether every picture asked for ahead is made.
+  bool prepared_ahead() const { return ahead_.empty(); }
   // Part of a frame: the source rectangle (left, top, width, height) in frame
   // pixels, drawn with its top-left at (x, y).
   void draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width, double height,
@@ -214,7 +222,17 @@ class Gfx {
   struct Baked {
     SpanImage image;
     std::uint64_t last_used = 0;
+    bool kept = false;  // asked for ahead: never let go
   };
+  // A picture asked for ahead, and the part of it made so far.
+  struct Ahead {
+    BakeKey key;
+    std::unique_ptr<ImageInMaking> making;
+  };
+  static BakeKey bake_key(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                          double alpha);
+  // Makes part of the pictures asked for ahead, about `pixels` of them.
+  void make_ahead(std::size_t pixels);
   const Baked* baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
                      double angle, Color tint, double alpha, bool ahead = false);
   void trim_bakes(std::size_t budget_bytes);
@@ -327,6 +345,7 @@ class Gfx {
   // picture that changes every frame costs no more than the renderer's own.
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
+  std::vector<Ahead> ahead_;  // first in, first made
   // Shapes on the software image drawn again as before, by their vertices.
   std::unordered_map<std::string, KeptShape> kept_shapes_;
   SDL_Surface* shape_scratch_ = nullptr;  // for shapes drawn once

@@ -149,18 +149,72 @@ std::size_t Gfx::BakeKeyHash::operator()(const BakeKey& key) const {
   return h;
 }
 
-const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
-                             double angle, Color tint, double alpha, bool ahead) {
+Gfx::BakeKey Gfx::bake_key(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                           double alpha) {
   double turned = std::fmod(angle, 360.0);
   if (turned < 0) turned += 360.0;
   const std::uint32_t fade = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 64));
-  const BakeKey key{sprite,
-                    frame,
-                    static_cast<int>(std::lround(xscale * 256)),
-                    static_cast<int>(std::lround(yscale * 256)),
-                    static_cast<int>(std::lround(turned * 2)) % 720,
-                    (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
-                        (static_cast<std::uint32_t>(tint.b) << 8) | fade};
+  return BakeKey{sprite,
+                 frame,
+                 static_cast<int>(std::lround(xscale * 256)),
+                 static_cast<int>(std::lround(yscale * 256)),
+                 static_cast<int>(std::lround(turned * 2)) % 720,
+                 (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                     (static_cast<std::uint32_t>(tint.b) << 8) | fade};
+}
+
+static Transform bake_transform(const auto& key, Color tint) {
+  return Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, (key.tint_alpha & 0xFF) / 64.0};
+}
+
+void Gfx::prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
+                               Color tint, double alpha) {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
+  if (!soft_sprites_.contains(sprite)) return;
+  const int index = frame_index(sprite, frame);
+  // A picture copied as it is needs no making.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return;
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return;
+  const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tint, alpha);
+  if (auto found = bakes_.find(key); found != bakes_.end()) {
+    found->second.kept = true;
+    return;
+  }
+  for (const Ahead& queued : ahead_)
+    if (queued.key == key) return;
+  ahead_.push_back(Ahead{key, nullptr});
+}
+
+void Gfx::make_ahead(std::size_t pixels) {
+  while (!ahead_.empty() && pixels > 0) {
+    Ahead& next = ahead_.front();
+    auto soft = soft_sprites_.find(next.key.sprite);
+    if (soft == soft_sprites_.end() || bakes_.contains(next.key)) {
+      // Gone, or made meanwhile by a draw that could not wait: keep that one.
+      if (soft != soft_sprites_.end()) bakes_.find(next.key)->second.kept = true;
+      ahead_.erase(ahead_.begin());
+      continue;
+    }
+    const std::uint32_t tint = next.key.tint_alpha;
+    const Color colour{static_cast<std::uint8_t>(tint >> 24), static_cast<std::uint8_t>(tint >> 16),
+                       static_cast<std::uint8_t>(tint >> 8)};
+    if (!next.making)
+      next.making = std::make_unique<ImageInMaking>(frame_source(next.key.sprite, soft->second, next.key.frame),
+                                                    bake_transform(next.key, colour));
+    if (!next.making->advance(pixels)) return;
+    SpanImage image = next.making->finish();
+    pixels = pixels > image.bytes() / 4 ? pixels - image.bytes() / 4 : 0;
+    if (image.width() > 0 && image.height() > 0) {
+      baked_bytes_ += image.bytes();
+      bakes_.emplace(next.key, Baked{std::move(image), frame_, true});
+    }
+    ahead_.erase(ahead_.begin());
+  }
+}
+
+const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int frame, double xscale, double yscale,
+                             double angle, Color tint, double alpha, bool ahead) {
+  const BakeKey key = bake_key(sprite, frame, xscale, yscale, angle, tint, alpha);
   if (auto found = bakes_.find(key); found != bakes_.end()) {
     found->second.last_used = frame_;
     return &found->second;
@@ -181,8 +235,7 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
     }
     bake_candidates_.erase(candidate);
   }
-  SpanImage image =
-      transformed_image(frame_source(sprite, soft, frame), Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, fade / 64.0});
+  SpanImage image = transformed_image(frame_source(sprite, soft, frame), bake_transform(key, tint));
   if (image.width() <= 0 || image.height() <= 0) return nullptr;
   baked_bytes_ += image.bytes();
   bakes_.emplace(key, Baked{std::move(image), frame_});
@@ -192,11 +245,13 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
 }
 
 void Gfx::trim_bakes(std::size_t budget_bytes) {
-  // Oldest first, until the cache fits its budget again.
-  while (baked_bytes_ > budget_bytes && !bakes_.empty()) {
-    auto oldest = bakes_.begin();
+  // Oldest first, until the cache fits its budget again; those asked for
+  // ahead stay.
+  while (baked_bytes_ > budget_bytes) {
+    auto oldest = bakes_.end();
     for (auto it = bakes_.begin(); it != bakes_.end(); ++it)
-      if (it->second.last_used < oldest->second.last_used) oldest = it;
+      if (!it->second.kept && (oldest == bakes_.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
+    if (oldest == bakes_.end()) return;
     baked_bytes_ -= oldest->second.image.bytes();
     bakes_.erase(oldest);
   }

@@ -443,17 +443,40 @@ PixelRect transformed_bounds(const FrameSource& source, const Transform& how) {
 }
 
 SpanImage transformed_image(const FrameSource& source, const Transform& how) {
-  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return SpanImage{};
-  double s = 0, c = 1;
-  sin_cos(how.angle, s, c);
-  const PixelRect box = transformed_box(source, how, c, s);
+  ImageInMaking making(source, how);
+  making.advance(SIZE_MAX);
+  return making.finish();
+}
+
+ImageInMaking::ImageInMaking(const FrameSource& source, const Transform& how) : source_(source), how_(how) {
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels) return;
+  sin_cos(how.angle, s_, c_);
+  const PixelRect box = transformed_box(source, how, c_, s_);
   const int width = box.right - box.left, height = box.bottom - box.top;
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return SpanImage{};
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
-  transform_pixels(source, how, box, c, s, [&](int rx, int ry, std::uint32_t p) {
-    pixels[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return;
+  box_ = box;
+  next_row_ = box.top;
+  pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+}
+
+bool ImageInMaking::advance(std::size_t pixels) {
+  if (made()) return true;
+  const int width = box_.right - box_.left;
+  const std::size_t rows = std::max<std::size_t>(1, pixels / static_cast<std::size_t>(width));
+  const int end = rows >= static_cast<std::size_t>(box_.bottom - next_row_) ? box_.bottom
+                                                                            : next_row_ + static_cast<int>(rows);
+  const PixelRect band{box_.left, next_row_, box_.right, end};
+  transform_pixels(source_, how_, band, c_, s_, [&](int rx, int ry, std::uint32_t p) {
+    pixels_[static_cast<std::size_t>(ry - box_.top) * width + (rx - box_.left)] = p;
   });
-  return SpanImage(std::move(pixels), width, height, box.left, box.top);
+  next_row_ = end;
+  return made();
+}
+
+SpanImage ImageInMaking::finish() {
+  if (!made() || pixels_.empty()) return SpanImage{};
+  const int width = box_.right - box_.left, height = box_.bottom - box_.top;
+  return SpanImage(std::move(pixels_), width, height, box_.left, box_.top);
 }
 
 }  // namespace platform

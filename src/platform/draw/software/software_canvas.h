@@ -118,6 +118,28 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
 // Empty when the result would be empty or unreasonably large.
 SpanImage transformed_image(const FrameSource& source, const Transform& how);
 
+// The picture transformed_image makes, made a band of rows at a time, so a
+// large one can be spread over several frames. The source's pixels must
+// stay put and unchanged until it is finished.
+class ImageInMaking {
+ public:
+  ImageInMaking(const FrameSource& source, const Transform& how);
+  // Makes rows until about `pixels` more pixels are made; true once every
+  // row is made (at once for a picture that would be empty).
+  bool advance(std::size_t pixels);
+  bool made() const { return next_row_ >= box_.bottom; }
+  // The picture, once made; empty before.
+  SpanImage finish();
+
+ private:
+  FrameSource source_;
+  Transform how_;
+  double c_ = 1, s_ = 0;
+  PixelRect box_;
+  int next_row_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
 // A rectangle of one colour (straight, opacity `a`) over the canvas, with
 // the sums of SDL's own blended fill: the colour premultiplied and every
 // product divided by 255 rounding down, so it leaves the very pixels the
