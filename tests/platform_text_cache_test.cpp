@@ -2,13 +2,17 @@
 // nor rendered again, and yet draws the same pixels; what changes its look
 // (colour, wrap width) is prepared afresh; idle entries and entries past the
 // byte budget go, least recently used first.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/draw/gfx.h"
+#include "platform/draw/software/software_canvas.h"
 #include "platform/text/text_cache.h"
 
 namespace {
@@ -59,6 +63,72 @@ TEST_F(TextCacheTest, TextsSeenBeforeAreNeitherLaidOutNorRenderedAgain) {
   // Another wrap width lays the paragraph out again.
   gfx->draw_text_ext(20, 80, "Average delivery to Kwethluk, pay $225.10", -1, 500);
   EXPECT_EQ(cache.blocks_made(), blocks + 1);
+}
+
+// What SDL_ttf renders for the line in that colour, premultiplied: the
+// picture a line shaped and rendered afresh for each colour has.
+std::vector<std::uint32_t> rendered_afresh(const Font* font, const std::string& line, Color colour, int& width) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font->ttf, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  std::vector<std::uint32_t> pixels;
+  for (int row = 0; row < argb->h; ++row)
+    for (int column = 0; column < argb->w; ++column)
+      pixels.push_back(premultiply(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                           row * argb->pitch)[column]));
+  width = argb->w;
+  SDL_FreeSurface(argb);
+  return pixels;
+}
+
+std::vector<std::uint32_t> pixels_of(const TextImage& image) {
+  const FrameSource source = image.image.source();
+  std::vector<std::uint32_t> pixels;
+  for (int row = 0; row < source.height; ++row)
+    for (int column = 0; column < source.width; ++column) pixels.push_back(source.pixels[row * source.pitch + column]);
+  return pixels;
+}
+
+TEST_F(TextCacheTest, ALineIsShapedOnceForItsWidthAndEveryColourAndDrawsAsRenderedAfresh) {
+  const TextCache& cache = gfx->text_cache();
+  const std::string line = "Kwethluk 12.4 km, $1,225";
+  const auto shapes = cache.shapes_made();
+  const double width = gfx->text_width(line);
+  const Color colours[] = {c_white, Color::hex(0xFFD24A), c_black, Color::hex(0x3A7BD5)};
+  for (const Color colour : colours) {
+    gfx->set_color(colour);
+    gfx->draw_text(10, 10, line);
+  }
+  EXPECT_EQ(cache.shapes_made(), shapes + 1) << "measured and drawn in four colours, shaped once";
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font->ttf, line.c_str(), &w, &h);
+  EXPECT_EQ(width, w) << "the width taken from the shaped line is the measured one";
+  for (const Color colour : colours) {
+    // Finding an entry only marks it used.
+    const TextImage* image = const_cast<TextCache&>(cache).find_image(
+        TextCache::image_key(font, colour.r, colour.g, colour.b, line));
+    ASSERT_NE(image, nullptr);
+    int afresh_width = 0;
+    const auto afresh = rendered_afresh(font, line, colour, afresh_width);
+    EXPECT_EQ(image->width, afresh_width);
+    EXPECT_EQ(pixels_of(*image), afresh) << "colour " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+  }
+  // A changed string is shaped anew, with its own width.
+  const std::string changed = "Kwethluk 12.5 km, $1,225";
+  gfx->draw_text(10, 10, changed);
+  EXPECT_EQ(cache.shapes_made(), shapes + 2);
+  TTF_SizeUTF8(font->ttf, changed.c_str(), &w, &h);
+  EXPECT_EQ(gfx->text_width(changed), w);
+  // Text wrapped at a width keeps the widths of its lines right.
+  const std::string paragraph = "Average delivery to Kwethluk, pay $225.10";
+  const auto wrapped = gfx->wrapped_lines(paragraph, 300);
+  ASSERT_GE(wrapped.size(), 2u);
+  double widest = 0;
+  for (const std::string& piece : wrapped) {
+    TTF_SizeUTF8(font->ttf, piece.c_str(), &w, &h);
+    widest = std::max<double>(widest, w);
+  }
+  EXPECT_EQ(gfx->text_width(paragraph, -1, 300), widest);
 }
 
 TEST_F(TextCacheTest, EntriesIdleForFiveSecondsGoWhileTextsInUseStay) {

@@ -284,6 +284,10 @@ class Gfx {
   TextBlock lay_out(std::string_view text, double wrap_width);
   double line_width(std::string_view line);
   const TextImage* cached_text(const std::string& line);
+  // The line shaped once in the current font and kept (null when it cannot
+  // be rendered); its width, or the measured one when it cannot.
+  const TextShape* shaped_line(std::string_view line);
+  double shaped_width(std::string_view line);
   void fill_polygon(const float* xy, int points);
   // Triangles through the renderer (gfx_geometry.cpp).
   void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);

@@ -42,6 +42,7 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
 
 double Gfx::line_width(std::string_view line) {
   if (!font_ || !font_->ttf || line.empty()) return 0;
+  if (const TextShape* shape = text_cache_.find_shape(TextCache::shape_key(font_, line))) return shape->width;
   std::string key(reinterpret_cast<const char*>(&font_), sizeof font_);
   key += line;
   const auto found = width_cache_.find(key);
@@ -53,6 +54,37 @@ double Gfx::line_width(std::string_view line) {
   TTF_SizeUTF8(font_->ttf, std::string(line).c_str(), &w, &h);
   width_cache_.emplace(std::move(key), w);
   return w;
+}
+
+double Gfx::shaped_width(std::string_view line) {
+  if (!font_ || !font_->ttf || line.empty()) return 0;
+  if (const TextShape* shape = shaped_line(line)) return shape->width;
+  return line_width(line);
+}
+
+const TextShape* Gfx::shaped_line(std::string_view line) {
+  std::string key = TextCache::shape_key(font_, line);
+  if (const TextShape* found = text_cache_.find_shape(key)) return found;
+  // Rendered in white: SDL_ttf's blended text is the colour in every pixel
+  // under a coverage that does not depend on it, so one rendering serves
+  // every colour.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, std::string(line).c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return nullptr;
+  TextShape shape;
+  shape.width = argb->w;
+  shape.height = argb->h;
+  shape.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
+  for (int row = 0; row < argb->h; ++row) {
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch);
+    for (int column = 0; column < argb->w; ++column)
+      shape.coverage[static_cast<std::size_t>(row) * argb->w + column] = static_cast<std::uint8_t>(from[column] >> 24);
+  }
+  SDL_FreeSurface(argb);
+  return &text_cache_.add_shape(std::move(key), std::move(shape));
 }
 
 const TextBlock& Gfx::layout(std::string_view text, double wrap_width) {
@@ -103,8 +135,10 @@ TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
   while (true) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view paragraph = text.substr(start, end - start);
-    if (wrap_width < 0 || line_width(paragraph) <= wrap_width) {
-      lines.push_back(TextLine{std::string(paragraph), line_width(paragraph)});
+    // A paragraph that stands as one line is shaped whole, once: its width
+    // and the pictures of it in every colour come from that one shaping.
+    if (wrap_width < 0 || shaped_width(paragraph) <= wrap_width) {
+      lines.push_back(TextLine{std::string(paragraph), shaped_width(paragraph)});
     } else {
       // Greedy word wrap at spaces.
       std::string current;
@@ -136,29 +170,26 @@ TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
 }
 
 const TextImage* Gfx::cached_text(const std::string& line) {
-  // Rendered in its colour: a colour-modulated copy is one of the software
+  // Painted in its colour: a colour-modulated copy is one of the software
   // renderer's slow paths.
   std::string key = TextCache::image_key(font_, color_.r, color_.g, color_.b, line);
   if (const TextImage* found = text_cache_.find_image(key)) return found;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, line.c_str(), SDL_Color{color_.r, color_.g, color_.b, 255});
-  if (!surface) return nullptr;
+  const TextShape* shape = shaped_line(line);
+  if (!shape) return nullptr;
+  const std::uint32_t colour = (std::uint32_t{color_.r} << 16) | (std::uint32_t{color_.g} << 8) | color_.b;
+  std::vector<std::uint32_t> pixels(shape->coverage.size());
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = (std::uint32_t{shape->coverage[at]} << 24) | colour;
   TextImage cached;
-  cached.width = surface->w;
-  cached.height = surface->h;
+  cached.width = shape->width;
+  cached.height = shape->height;
   if (software_) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) return nullptr;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
-    for (int row = 0; row < argb->h; ++row) {
-      const auto* from =
-          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch);
-      for (int column = 0; column < argb->w; ++column)
-        pixels[static_cast<std::size_t>(row) * argb->w + column] = premultiply(from[column]);
-    }
-    cached.image = SpanImage(std::move(pixels), argb->w, argb->h, 0, 0);
-    SDL_FreeSurface(argb);
+    for (std::uint32_t& pixel : pixels) pixel = premultiply(pixel);
+    cached.image = SpanImage(std::move(pixels), shape->width, shape->height, 0, 0);
   } else {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), shape->width, shape->height, 32,
+                                                              shape->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
     cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!cached.texture) return nullptr;

@@ -21,6 +21,7 @@ void TextCache::clear() {
   for (auto& [key, entry] : images_) release(entry.value);
   images_.clear();
   blocks_.clear();
+  shapes_.clear();
   bytes_ = 0;
 }
 
@@ -49,6 +50,15 @@ std::string TextCache::image_key(const void* font, std::uint8_t r, std::uint8_t 
   return key;
 }
 
+std::string TextCache::shape_key(const void* font, std::string_view line) {
+  std::string key;
+  key.reserve(1 + sizeof font + line.size());
+  key += 's';
+  append_bytes(key, &font, sizeof font);
+  key += line;
+  return key;
+}
+
 const TextBlock* TextCache::find_block(const std::string& key) {
   auto found = blocks_.find(key);
   if (found == blocks_.end()) return nullptr;
@@ -61,6 +71,17 @@ const TextImage* TextCache::find_image(const std::string& key) {
   if (found == images_.end()) return nullptr;
   found->second.last_used = frame_;
   return &found->second.value;
+}
+
+const TextShape* TextCache::find_shape(const std::string& key) {
+  auto found = shapes_.find(key);
+  if (found == shapes_.end()) return nullptr;
+  found->second.last_used = frame_;
+  return &found->second.value;
+}
+
+std::size_t TextCache::bytes_of(const std::string& key, const TextShape& shape) {
+  return key.size() + sizeof(TextShape) + shape.coverage.size();
 }
 
 std::size_t TextCache::bytes_of(const std::string& key, const TextBlock& block) {
@@ -105,16 +126,28 @@ const TextImage& TextCache::add_image(std::string key, TextImage image) {
   return images_.emplace(std::move(key), Entry<TextImage>{std::move(image), bytes, frame_}).first->second.value;
 }
 
+const TextShape& TextCache::add_shape(std::string key, TextShape shape) {
+  ++shapes_made_;
+  const std::size_t bytes = bytes_of(key, shape);
+  auto found = shapes_.find(key);
+  if (found != shapes_.end()) bytes_ -= found->second.bytes;
+  bytes_ += bytes;
+  return shapes_.insert_or_assign(std::move(key), Entry<TextShape>{std::move(shape), bytes, frame_})
+      .first->second.value;
+}
+
 void TextCache::frame_done() {
   ++frame_;
   // The idle sweep once a second; entries only go between frames, so what a
   // frame was handed stays valid to its end.
   if (frame_ % 60 == 0) {
-    std::erase_if(blocks_, [this](auto& entry) {
+    const auto idle = [this](auto& entry) {
       if (frame_ - entry.second.last_used < max_idle_frames) return false;
       bytes_ -= entry.second.bytes;
       return true;
-    });
+    };
+    std::erase_if(blocks_, idle);
+    std::erase_if(shapes_, idle);
     for (auto it = images_.begin(); it != images_.end();) {
       if (frame_ - it->second.last_used < max_idle_frames) {
         ++it;
@@ -130,24 +163,30 @@ void TextCache::frame_done() {
 
 void TextCache::trim() {
   // Least recently used first, blocks and images alike, until the cache fits.
+  enum class kind { block, image, shape };
   struct Aged {
     std::uint64_t last_used;
-    bool image;
+    kind of;
     const std::string* key;
   };
   std::vector<Aged> aged;
-  aged.reserve(blocks_.size() + images_.size());
-  for (const auto& [key, entry] : blocks_) aged.push_back({entry.last_used, false, &key});
-  for (const auto& [key, entry] : images_) aged.push_back({entry.last_used, true, &key});
+  aged.reserve(blocks_.size() + images_.size() + shapes_.size());
+  for (const auto& [key, entry] : blocks_) aged.push_back({entry.last_used, kind::block, &key});
+  for (const auto& [key, entry] : images_) aged.push_back({entry.last_used, kind::image, &key});
+  for (const auto& [key, entry] : shapes_) aged.push_back({entry.last_used, kind::shape, &key});
   std::sort(aged.begin(), aged.end(), [](const Aged& a, const Aged& b) { return a.last_used < b.last_used; });
   for (const Aged& oldest : aged) {
     if (bytes_ <= budget_bytes_) break;
     const std::string key = *oldest.key;
-    if (oldest.image) {
+    if (oldest.of == kind::image) {
       auto found = images_.find(key);
       bytes_ -= found->second.bytes;
       release(found->second.value);
       images_.erase(found);
+    } else if (oldest.of == kind::shape) {
+      auto found = shapes_.find(key);
+      bytes_ -= found->second.bytes;
+      shapes_.erase(found);
     } else {
       auto found = blocks_.find(key);
       bytes_ -= found->second.bytes;
