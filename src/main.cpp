@@ -320,6 +320,7 @@ int run(const Options& options) {
     // frame shows where this one draws nothing.
     gfx.reset_target();
     gfx.clear(runtime.background());
+    io_hold_saves();
     runtime.frame();
     if (!folder_busy) io_saves_frame();
 
@@ -389,6 +390,8 @@ int run(const Options& options) {
       gfx.present();
       if (runtime.frame_number() == 1 && std::getenv("KIVRA_PRINT_FIRST_FRAME")) print_wall_clock_ns();
     }
+    // The frame is on the screen: now its saves.
+    io_write_held_saves();
     ++tick;
     // No wait after the last frame: quitting is prompt.
     return !(quit || runtime.ended()) && frames_left();

@@ -8,22 +8,25 @@
 #
 #   bench/first_frames/frame_costs.sh [BUILD_DIR] [SEED] [PLAYS]
 set -eu
-build=${1:-build}
+build=$(realpath "${1:-build}")
 seed=${2:-10}
 plays=${3:-5}
-script=tests/play/keyboard_delivery.txt
+played=$(realpath "$(dirname "$0")/../../tests/play/keyboard_delivery.txt")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kivra-frames-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# Without its shots and state dumps, which would count as frames' work.
+script="$work/script.txt"
+grep -v -e ' shot ' -e ' state ' "$played" >"$script"
 game() {
   "$@" --headless --seed "$seed" --clock 2026-12-22T10:00:00 --data-dir "$work/data-$RANDOM" \
     --cache-dir "$work/cache" --script "$script" --frames 400 --state-out "$work/state.json" >/dev/null
 }
 game "$build/kivra"  # fills the art cache
 # Instructions: dump N holds frame N (counted from 1).
-(cd "$work" && valgrind --tool=callgrind --dump-after='platform::Gfx::frame_done' \
-  --callgrind-out-file="$work/cg.out" "$OLDPWD/$build/kivra" --headless --seed "$seed" --clock 2026-12-22T10:00:00 \
-  --data-dir "$work/data-cg" --cache-dir "$work/cache" --script "$OLDPWD/$script" --frames 400 >/dev/null 2>&1)
+(cd "$work" && valgrind --tool=callgrind --dump-after='platform::Gfx::frame_done*' \
+  --callgrind-out-file="$work/cg.out" "$build/kivra" --headless --seed "$seed" --clock 2026-12-22T10:00:00 \
+  --data-dir "$work/data-cg" --cache-dir "$work/cache" --script "$script" --frames 400 >/dev/null 2>&1)
 for f in "$work"/cg.out.*; do
   n=${f##*.}
   [ "$n" -gt 0 ] 2>/dev/null || continue
@@ -32,13 +35,13 @@ done | sort -n >"$work/instructions"
 for ((p = 1; p <= plays; p++)); do
   game "$build/kivra" --frame-times "$work/times-$p"
 done
-# The run starts with the first frame whose instructions pass 15 M after
-# the delivery screen's hold (frame 120 on).
+# The room starts in the first frame past 15 M instructions after the
+# delivery screen's hold (frame 120 on); the run's first frame follows.
 start=$(awk '$1 >= 120 && $2 > 15000000 {print $1; exit}' "$work/instructions")
-echo "seed $seed, run starts at frame $start; millions of instructions:"
+echo "seed $seed, the room starts at frame $start; millions of instructions:"
 awk -v s="$start" '$1 >= s - 1 && $1 <= s + 2 {printf "  frame %d: %.1f\n", $1, $2 / 1e6}' "$work/instructions"
 awk -v s="$start" '$1 > s + 2 && $1 < 400 && $2 > m {m = $2; at = $1} END {printf "  dearest later frame %d: %.1f\n", at, m / 1e6}' "$work/instructions"
-echo "wall ms of frames $start..$((start + 2)) and the dearest frame of the run, each play:"
+echo "wall ms of frames $start..$((start + 2)) and the dearest later frame, each play:"
 for ((p = 1; p <= plays; p++)); do
   awk -v s="$start" 'NR >= s && NR <= s + 2 {printf " %.2f", $1} NR > s + 2 && $1 > m {m = $1} END {printf "  | max later %.2f\n", m}' "$work/times-$p"
 done

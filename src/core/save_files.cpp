@@ -204,6 +204,9 @@ constexpr std::array<save_file, file_count> files = {{
 struct save_memory {
   std::uint64_t storage = 0;  // the storage this is about
   std::array<bool, file_count> pending{};
+  // Asked for while saves were held (io_hold_saves): written when the hold
+  // ends; till then the game state is newer than the file, as for a pending one.
+  std::array<bool, file_count> held{};
   // The money as the money file last held it, once read or written; a save
   // of the group writes the money along whenever it differs.
   bool money_known = false;
@@ -225,6 +228,13 @@ bool any_pending() {
   return std::find(pending.begin(), pending.end(), true) != pending.end();
 }
 
+bool any_held() {
+  const auto& held = memory().held;
+  return std::find(held.begin(), held.end(), true) != held.end();
+}
+
+bool saves_held = false;
+
 void failed(const std::vector<std::size_t>& which, int error) {
   const bool first = !any_pending();
   for (std::size_t file : which) memory().pending[file] = true;
@@ -239,7 +249,10 @@ void remove_reset_mark(platform::Storage& storage) {
 
 void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit) {
   std::vector<platform::group_member> members;
-  for (std::size_t file : unit) members.push_back({std::string(files[file].name), files[file].contents()});
+  for (std::size_t file : unit) {
+    members.push_back({std::string(files[file].name), files[file].contents()});
+    memory().held[file] = false;
+  }
   if (!storage.write_group(members)) {
     failed(unit, storage.last_error());
     return;
@@ -252,22 +265,27 @@ void write_unit(platform::Storage& storage, const std::vector<std::size_t>& unit
     memory().pending[file] = false;
     if (file == money) memory().money_known = true, memory().money_on_disk = global.money_player;
   }
-  if (memory().reset_done_when_saved && !any_pending()) remove_reset_mark(storage);
+  if (memory().reset_done_when_saved && !any_pending() && !any_held()) remove_reset_mark(storage);
 }
 
 void save(std::size_t requested) {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
   save_memory& state = memory();
+  if (saves_held && requested < file_count) {
+    state.held[requested] = true;
+    return;
+  }
+  const auto wanted = [&](std::size_t file) { return file == requested || state.pending[file] || state.held[file]; };
   std::vector<std::size_t> group;
   for (std::size_t file = 0; file < file_count; ++file) {
     if (!files[file].with_money) continue;
     const bool money_changed = file == money && state.money_known && state.money_on_disk != global.money_player;
-    if (file == requested || state.pending[file] || money_changed) group.push_back(file);
+    if (wanted(file) || money_changed) group.push_back(file);
   }
   if (!group.empty()) write_unit(*storage, group);
   for (std::size_t file = 0; file < file_count; ++file) {
-    if (!files[file].with_money && (file == requested || state.pending[file])) write_unit(*storage, {file});
+    if (!files[file].with_money && wanted(file)) write_unit(*storage, {file});
   }
 }
 
@@ -276,8 +294,16 @@ void save(std::size_t requested) {
 bool io_saves_pending() { return any_pending(); }
 
 bool io_retry_saves() {
-  if (any_pending()) save(file_count);
+  saves_held = false;
+  if (any_pending() || any_held()) save(file_count);
   return !any_pending();
+}
+
+void io_hold_saves() { saves_held = true; }
+
+void io_write_held_saves() {
+  saves_held = false;
+  if (any_held()) save(file_count);
 }
 
 void io_saves_frame() {
@@ -294,7 +320,7 @@ void io_saves_frame() {
 namespace {
 // A file whose save is pending is older than the game state: reading it
 // would bring back what the failed save was to replace.
-bool newer_in_memory(std::size_t file) { return memory().pending[file]; }
+bool newer_in_memory(std::size_t file) { return memory().pending[file] || memory().held[file]; }
 
 // The value held to its range; one outside it marks the file damaged.
 template <class Value>
@@ -488,7 +514,7 @@ void io_mark_reset() {
 void io_reset_done() {
   platform::Storage* storage = platform::services().storage;
   if (!storage) return;
-  if (any_pending())
+  if (any_pending() || any_held())
     memory().reset_done_when_saved = true;
   else
     remove_reset_mark(*storage);

@@ -57,6 +57,13 @@ bool io_retry_saves();
 void io_saves_frame();
 inline constexpr int save_retry_frames = 180;  // 3 s
 
+// While a frame is made its saves are held and written together once the
+// frame is shown, so a frame that saves is not kept from the screen by the
+// disk. Each file is written whole as ever, from the game state as it then
+// stands; a crash before that leaves the old file whole. Till then the game
+// state is newer than the held files, and importing them keeps it.
+void io_hold_saves();
+void io_write_held_saves();
 // Deletes every save file but settings.txt, so look, sound and controls
 // survive "Reset Player Data". A mark file (reset.txt) is written first and
 // stays until a new game has been written in full (io_reset_done: at once,
