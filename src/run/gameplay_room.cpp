@@ -5,6 +5,7 @@
 #include "effects/snowfall.h"
 #include "platform/loop/runtime.h"
 #include "run/carriers.h"
+#include "run/hud.h"
 #include "run/itemspawner.h"
 #include "run/player.h"
 #include "run/run_pause.h"
@@ -23,4 +24,6 @@ void prepare_gameplay_room_ahead() {
   prepare_backdrop_ahead();
   prepare_snowfall_ahead();
   prepare_steering_hint_ahead();
+  prepare_sled_ahead();
+  prepare_hud_ahead();
 }

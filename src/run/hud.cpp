@@ -81,6 +81,20 @@ double draw_hud::wobble(double value) {
 
 void draw_hud::create() { depth = hud_depth; }
 
+void prepare_hud_ahead() {
+  platform::Gfx* gfx = platform::services().gfx;
+  if (!gfx || !assets::loaded()) return;
+  // Every printable character, shaped once in the HUD's font:
+  // the font then holds their glyphs, and the run's first frame shapes its
+  // texts without rasterising a glyph.
+  const platform::Font* previous = gfx->font();
+  gfx->set_font(assets::font(assets::font_role::hud));
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable += c;
+  gfx->text_width(printable);
+  gfx->set_font(previous);
+}
+
 void draw_hud::draw() {
   platform::Gfx* gfx = platform::services().gfx;
   const player* sled = find_player();

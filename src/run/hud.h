@@ -7,6 +7,9 @@
 #include "platform/draw/geometry.h"
 #include "platform/loop/instance.h"
 
+// The glyphs of the HUD's texts readied while the camp is open.
+void prepare_hud_ahead();
+
 // How far the progress bar up the right edge reaches into the trail, px.
 inline constexpr double hud_progress_bar_reach = 17;
 

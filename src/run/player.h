@@ -55,6 +55,9 @@ struct dog_animation {
 };
 
 // It carries the headlamp of night runs (`light_fields`).
+// Up the trail, in degrees: the heading a run starts with.
+inline constexpr double sled_start_heading = 90;
+
 class player final : public platform::Instance, public light_fields {
  public:
   ~player() override;
@@ -68,8 +71,8 @@ class player final : public platform::Instance, public light_fields {
   void control_touch();
   void control_keyb();
 
-  double point_dir = 90;     // heading of sled and team
-  double point_intent = 90;  // heading the steering asks for this frame
+  double point_dir = sled_start_heading;     // heading of sled and team
+  double point_intent = sled_start_heading;  // heading the steering asks for this frame
   double myspeed = 8;        // base speed
   double mycombo = 0;        // speed bonus, +0.25 per 61 frames without a hit
   int combo_timer = 0;       // frames since the last combo step
@@ -118,6 +121,10 @@ class player final : public platform::Instance, public light_fields {
   void draw_load() const;
   void draw_overlay() const;
 };
+
+// The sled as the run's first frames draw it, heading up the trail, asked
+// for ahead while the camp is open.
+void prepare_sled_ahead();
 
 // The run's sled, or null when there is none. Every object of the run asks
 // for it every frame, so the sled keeps itself at hand from its creation to

@@ -78,6 +78,17 @@ void player::draw() {
                  point_dir, platform::c_white, 1);
 }
 
+void prepare_sled_ahead() {
+  platform::Gfx* gfx = platform::services().gfx;
+  if (!gfx || !assets::loaded()) return;
+  // The sled turned and scaled as drawn: made in the first frames of a run
+  // it costs two of them (drawn straight in the first, kept in the second).
+  // Not the musher: at its scales a kept picture differs a little from one
+  // drawn straight, and the run's first frame draws it straight.
+  if (const platform::Sprite* sled = assets::sprite(get_sled(global.sled_player).sled_sprite))
+    gfx->prepare_sprite_ahead(sled, 0, sled_scale, sled_scale, sled_start_heading, platform::c_white, 1);
+}
+
 void player::draw_team() const {
   draw_ganglines(harness, x, y, get_sled(global.sled_player).sled_leadcolor);
   // Lead first, then the swing and the wheel pairs, left before right.
