@@ -131,6 +131,40 @@ TEST_F(TextCacheTest, ALineIsShapedOnceForItsWidthAndEveryColourAndDrawsAsRender
   EXPECT_EQ(gfx->text_width(paragraph, -1, 300), widest);
 }
 
+// Lines asked for ahead are shaped at the end of later frames, one a
+// frame and none in an unseen frame; a frame that then draws them shapes
+// nothing more and draws what it would have drawn unreadied.
+TEST_F(TextCacheTest, LinesAskedForAheadAreShapedOneAFrameAndThenDrawnAsUnreadied) {
+  const TextCache& cache = gfx->text_cache();
+  const auto shapes = cache.shapes_made();
+  gfx->prepare_text_ahead(font, "Cash: $500");
+  gfx->prepare_text_ahead(font, "Sled: 4/4");
+  EXPECT_EQ(cache.shapes_made(), shapes) << "nothing shaped at once";
+  EXPECT_FALSE(gfx->prepared_ahead());
+  gfx->set_unseen(true);
+  gfx->frame_done();
+  gfx->set_unseen(false);
+  EXPECT_EQ(cache.shapes_made(), shapes) << "nothing in an unseen frame";
+  gfx->frame_done();
+  EXPECT_EQ(cache.shapes_made(), shapes + 1);
+  gfx->frame_done();
+  EXPECT_EQ(cache.shapes_made(), shapes + 2);
+  EXPECT_TRUE(gfx->prepared_ahead());
+
+  const auto draw = [](Gfx& g, const Font* f) {
+    g.set_font(f);
+    g.clear(c_black);
+    g.draw_text(30, 40, "Cash: $500");
+    g.draw_text(30, 120, "Sled: 4/4");
+    return g.read_pixels();
+  };
+  const auto readied = draw(*gfx, font);
+  EXPECT_EQ(cache.shapes_made(), shapes + 2) << "drawn from the lines shaped ahead";
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  EXPECT_EQ(readied, draw(*straight, straight->load_font("Lato", "Regular", 32)));
+}
+
 TEST_F(TextCacheTest, EntriesIdleForFiveSecondsGoWhileTextsInUseStay) {
   gfx->draw_text(20, 20, "Mush");
   gfx->draw_text(20, 80, "Whoa");

@@ -4,7 +4,9 @@
 # over several plays (--frame-times). The script plays the keyboard delivery;
 # seed 7 gives a day run, seed 10 a night run. Prints the frames around the
 # run's start (the frame the room starts and the two after it), the dearest
-# frame of the run and the dearest wall time of each play.
+# frame of the run and the dearest wall time of each play. With
+# FRAMES_OUT=FILE every frame's instruction count is kept there, a line
+# each ("frame count"), to set two builds side by side.
 #
 #   bench/first_frames/frame_costs.sh [BUILD_DIR] [SEED] [PLAYS]
 set -eu
@@ -32,6 +34,7 @@ for f in "$work"/cg.out.*; do
   [ "$n" -gt 0 ] 2>/dev/null || continue
   printf '%s %s\n' "$n" "$(awk '/^summary:|^totals:/ {print $2; exit}' "$f")"
 done | sort -n >"$work/instructions"
+if [ -n "${FRAMES_OUT:-}" ]; then cp "$work/instructions" "$FRAMES_OUT"; fi
 for ((p = 1; p <= plays; p++)); do
   game "$build/kivra" --frame-times "$work/times-$p"
 done

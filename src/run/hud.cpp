@@ -84,15 +84,13 @@ void draw_hud::create() { depth = hud_depth; }
 void prepare_hud_ahead() {
   platform::Gfx* gfx = platform::services().gfx;
   if (!gfx || !assets::loaded()) return;
-  // Every printable character, shaped once in the HUD's font:
-  // the font then holds their glyphs, and the run's first frame shapes its
-  // texts without rasterising a glyph.
-  const platform::Font* previous = gfx->font();
-  gfx->set_font(assets::font(assets::font_role::hud));
-  std::string printable;
-  for (char c = ' '; c <= '~'; ++c) printable += c;
-  gfx->text_width(printable);
-  gfx->set_font(previous);
+  // The characters of the HUD's texts, a few at the end of each frame in
+  // the camp: the run's first frame then shapes its texts without
+  // rasterising a glyph, and no camp frame pays for them all.
+  const std::string characters = "Food:(+)/Cash$LstCrgSledX0123456789,.-";
+  constexpr std::size_t characters_a_frame = 4;
+  for (std::size_t at = 0; at < characters.size(); at += characters_a_frame)
+    gfx->prepare_text_ahead(assets::font(assets::font_role::hud), characters.substr(at, characters_a_frame));
 }
 
 void draw_hud::draw() {

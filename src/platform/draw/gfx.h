@@ -141,7 +141,11 @@ class Gfx {
   void prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
                             Color tint, double alpha);
   // Whether every picture asked for ahead is made.
-  bool prepared_ahead() const { return ahead_.empty(); }
+  bool prepared_ahead() const { return ahead_.empty() && texts_ahead_.empty(); }
+  // A line shaped in the font at the end of a frame to come, one line a
+  // frame: the font then holds its glyphs, and the first frame that draws
+  // them rasterises none.
+  void prepare_text_ahead(const Font* font, std::string line);
   // Part of a frame: the source rectangle (left, top, width, height) in frame
   // pixels, drawn with its top-left at (x, y).
   void draw_sprite_part_ext(const Sprite* sprite, double frame, double left, double top, double width, double height,
@@ -288,6 +292,7 @@ class Gfx {
   // be rendered); its width, or the measured one when it cannot.
   const TextShape* shaped_line(std::string_view line);
   double shaped_width(std::string_view line);
+  void shape_text_ahead();
   void fill_polygon(const float* xy, int points);
   // Triangles through the renderer (gfx_geometry.cpp).
   void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
@@ -350,6 +355,11 @@ class Gfx {
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
   std::vector<Ahead> ahead_;  // first in, first made
+  struct TextAhead {
+    const Font* font;
+    std::string line;
+  };
+  std::vector<TextAhead> texts_ahead_;  // first in, first shaped
   // Shapes on the software image drawn again as before, by their vertices.
   std::unordered_map<std::string, KeptShape> kept_shapes_;
   SDL_Surface* shape_scratch_ = nullptr;  // for shapes drawn once

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/draw/gfx.h"
@@ -70,9 +71,12 @@ const TextShape* Gfx::shaped_line(std::string_view line) {
   // every colour.
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font_->ttf, std::string(line).c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (!argb) return nullptr;
+  SDL_Surface* argb = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return nullptr;
+  }
   TextShape shape;
   shape.width = argb->w;
   shape.height = argb->h;
@@ -85,6 +89,19 @@ const TextShape* Gfx::shaped_line(std::string_view line) {
   }
   SDL_FreeSurface(argb);
   return &text_cache_.add_shape(std::move(key), std::move(shape));
+}
+
+void Gfx::prepare_text_ahead(const Font* font, std::string line) {
+  if (!renderer_ || !font || !font->ttf || line.empty()) return;
+  texts_ahead_.push_back(TextAhead{font, std::move(line)});
+}
+
+void Gfx::shape_text_ahead() {
+  const Font* previous = font_;
+  font_ = texts_ahead_.front().font;
+  shaped_line(texts_ahead_.front().line);
+  font_ = previous;
+  texts_ahead_.erase(texts_ahead_.begin());
 }
 
 const TextBlock& Gfx::layout(std::string_view text, double wrap_width) {
@@ -135,10 +152,11 @@ TextBlock Gfx::lay_out(std::string_view text, double wrap_width) {
   while (true) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view paragraph = text.substr(start, end - start);
-    // A paragraph that stands as one line is shaped whole, once: its width
-    // and the pictures of it in every colour come from that one shaping.
-    if (wrap_width < 0 || shaped_width(paragraph) <= wrap_width) {
-      lines.push_back(TextLine{std::string(paragraph), shaped_width(paragraph)});
+    // A text drawn unwrapped is shaped whole, once: its width and the
+    // pictures of it in every colour come from that one shaping. One to wrap
+    // is measured first, as it may not stand as one line.
+    if (wrap_width < 0 || line_width(paragraph) <= wrap_width) {
+      lines.push_back(TextLine{std::string(paragraph), wrap_width < 0 ? shaped_width(paragraph) : line_width(paragraph)});
     } else {
       // Greedy word wrap at spaces.
       std::string current;
@@ -176,15 +194,19 @@ const TextImage* Gfx::cached_text(const std::string& line) {
   if (const TextImage* found = text_cache_.find_image(key)) return found;
   const TextShape* shape = shaped_line(line);
   if (!shape) return nullptr;
+  // Every pixel is the colour under the line's coverage: one of 256 values.
   const std::uint32_t colour = (std::uint32_t{color_.r} << 16) | (std::uint32_t{color_.g} << 8) | color_.b;
+  std::array<std::uint32_t, 256> shade;
+  for (std::uint32_t coverage = 0; coverage < 256; ++coverage) {
+    shade[coverage] = (coverage << 24) | colour;
+    if (software_) shade[coverage] = premultiply(shade[coverage]);
+  }
   std::vector<std::uint32_t> pixels(shape->coverage.size());
-  for (std::size_t at = 0; at < pixels.size(); ++at)
-    pixels[at] = (std::uint32_t{shape->coverage[at]} << 24) | colour;
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = shade[shape->coverage[at]];
   TextImage cached;
   cached.width = shape->width;
   cached.height = shape->height;
   if (software_) {
-    for (std::uint32_t& pixel : pixels) pixel = premultiply(pixel);
     cached.image = SpanImage(std::move(pixels), shape->width, shape->height, 0, 0);
   } else {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), shape->width, shape->height, 32,
