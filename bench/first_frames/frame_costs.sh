@@ -6,7 +6,8 @@
 # run's start (the frame the room starts and the two after it), the dearest
 # frame of the run and the dearest wall time of each play. With
 # FRAMES_OUT=FILE every frame's instruction count is kept there, a line
-# each ("frame count"), to set two builds side by side.
+# each ("frame count"), to set two builds side by side. With CALLGRIND=0
+# only the wall times (for builds played in turn, A B A B, on a busy machine).
 #
 #   bench/first_frames/frame_costs.sh [BUILD_DIR] [SEED] [PLAYS]
 set -eu
@@ -26,6 +27,15 @@ game() {
 }
 game "$build/kivra"  # fills the art cache
 # Instructions: dump N holds frame N (counted from 1).
+if [ "${CALLGRIND:-1}" = 0 ]; then
+  for ((p = 1; p <= plays; p++)); do game "$build/kivra" --frame-times "$work/times-$p"; done
+  echo "wall ms of frames 125..127 (the room starts, the run's first two) and the dearest later frame, each play:"
+  for ((p = 1; p <= plays; p++)); do
+    awk 'NR >= 125 && NR <= 127 {printf " %.2f", $1} NR > 127 && $1 > m {m = $1} END {printf "  | max later %.2f\n", m}' "$work/times-$p"
+  done
+  uptime
+  exit 0
+fi
 (cd "$work" && valgrind --tool=callgrind --dump-after='platform::Gfx::frame_done*' \
   --callgrind-out-file="$work/cg.out" "$build/kivra" --headless --seed "$seed" --clock 2026-12-22T10:00:00 \
   --data-dir "$work/data-cg" --cache-dir "$work/cache" --script "$script" --frames 400 >/dev/null 2>&1)
