@@ -17,44 +17,60 @@ inline std::uint32_t page_pixel(std::uint32_t p) {
   return 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
 }
 
+#if defined(__wasm_simd128__)
+inline v128_t page_pixels(const std::uint32_t* from) {
+  const v128_t p = wasm_v128_load(from);
+  return wasm_v128_or(wasm_i8x16_shuffle(p, p, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15),
+                      wasm_i32x4_splat(static_cast<int>(0xFF000000u)));
+}
+#elif defined(__SSE2__)
+inline __m128i page_pixels(const std::uint32_t* from) {
+  const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i low = _mm_set1_epi32(0x000000FF);
+  const __m128i red = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+  const __m128i blue = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+  return _mm_or_si128(_mm_or_si128(_mm_set1_epi32(static_cast<int>(0xFF000000u)),
+                                   _mm_and_si128(p, _mm_set1_epi32(0x0000FF00))),
+                      _mm_or_si128(red, blue));
+}
+#endif
+
+// Where the row first differs from the page's, or `width`.
+int first_difference(const std::uint32_t* from, const std::uint32_t* to, int width) {
+  int x = 0;
+#if defined(__wasm_simd128__)
+  for (; x + 4 <= width; x += 4)
+    if (wasm_v128_any_true(wasm_v128_xor(page_pixels(from + x), wasm_v128_load(to + x)))) return x;
+#elif defined(__SSE2__)
+  for (; x + 4 <= width; x += 4)
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(page_pixels(from + x),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x)))) != 0xFFFF)
+      return x;
+#endif
+  for (; x < width; ++x)
+    if (page_pixel(from[x]) != to[x]) return x;
+  return width;
+}
+
+void convert_span(const std::uint32_t* from, std::uint32_t* to, int count) {
+  int x = 0;
+#if defined(__wasm_simd128__)
+  for (; x + 4 <= count; x += 4) wasm_v128_store(to + x, page_pixels(from + x));
+#elif defined(__SSE2__)
+  for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), page_pixels(from + x));
+#endif
+  for (; x < count; ++x) to[x] = page_pixel(from[x]);
+}
+
 }  // namespace
 
-// A quiet screen changes few rows, or none: a row is read and compared, and
-// only the groups of pixels that differ are written.
+// A quiet screen changes few rows, or none: a row is only read until it
+// differs, and only written from there.
 bool page_row_from_view(const std::uint32_t* from, std::uint32_t* to, int width) {
-  int x = 0;
-  bool differs = false;
-#if defined(__wasm_simd128__)
-  const v128_t opaque = wasm_i32x4_splat(static_cast<int>(0xFF000000u));
-  for (; x + 4 <= width; x += 4) {
-    const v128_t p = wasm_v128_load(from + x);
-    const v128_t q = wasm_v128_or(wasm_i8x16_shuffle(p, p, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15), opaque);
-    if (!wasm_v128_any_true(wasm_v128_xor(q, wasm_v128_load(to + x)))) continue;
-    wasm_v128_store(to + x, q);
-    differs = true;
-  }
-#elif defined(__SSE2__)
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i green = _mm_set1_epi32(0x0000FF00);
-  const __m128i low = _mm_set1_epi32(0x000000FF);
-  for (; x + 4 <= width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    const __m128i red = _mm_and_si128(_mm_srli_epi32(p, 16), low);
-    const __m128i blue = _mm_slli_epi32(_mm_and_si128(p, low), 16);
-    const __m128i q = _mm_or_si128(_mm_or_si128(opaque, _mm_and_si128(p, green)), _mm_or_si128(red, blue));
-    __m128i* out = reinterpret_cast<__m128i*>(to + x);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(q, _mm_loadu_si128(out))) == 0xFFFF) continue;
-    _mm_storeu_si128(out, q);
-    differs = true;
-  }
-#endif
-  for (; x < width; ++x) {
-    const std::uint32_t q = page_pixel(from[x]);
-    if (q == to[x]) continue;
-    to[x] = q;
-    differs = true;
-  }
-  return differs;
+  const int x = first_difference(from, to, width);
+  if (x >= width) return false;
+  convert_span(from + x, to + x, width - x);
+  return true;
 }
 
 const std::vector<RowBand>& PagePicture::take(const std::uint32_t* pixels, int pitch, int width, int height) {
