@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test bench test-asan fuzz build deps clean package web web-deps test-web audit-web
-.PHONY: soak crashtest bench-web
+.PHONY: soak crashtest bench-web profile-web
 
 deps:
 	@./scripts/deps.sh
@@ -107,6 +107,11 @@ audit-web: web
 # slowed 4x, beside the desktop's headless figures of the same play.
 bench-web: web build
 	node bench/web/bench_web.mjs $(WEB_SITE) $(BUILD)/kivra
+
+# Where the page's main thread spends each screen's frames (Chromium's
+# profiler; the game's functions named from the build's symbol map).
+profile-web: web
+	node bench/web/profile_web.mjs $(WEB_SITE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -100,6 +100,9 @@ set(web_pixel_sources software_canvas.cpp pixel_rows.cpp image_passes.cpp pendin
 list(TRANSFORM web_pixel_sources PREPEND ${CMAKE_SOURCE_DIR}/src/platform/draw/software/)
 # (No memcpy builtin: the copy loop stays a loop, not a call to the C library.)
 set_source_files_properties(${web_pixel_sources} PROPERTIES COMPILE_OPTIONS "-O3;-msimd128;-msse2;-fno-builtin-memcpy")
+# And the page's copy of the picture, in its own byte order, with its changed rows.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/window/page_picture.cpp PROPERTIES COMPILE_OPTIONS
+                            "-O3;-msimd128;-msse2")
 foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()
@@ -112,6 +115,9 @@ target_link_options(kivra_web PRIVATE
   -sTOTAL_STACK=5242880
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  # The game's function names beside the build (index.js.symbols), for
+  # reading a browser profile of the page (bench/web/profile_web.mjs).
+  --emit-symbol-map
   "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
   # SDL's audio on the web calls these from JavaScript (read from a file:

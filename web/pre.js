@@ -194,30 +194,84 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // The game's picture onto the canvas, at the canvas's own pixels: the
   // view's pixels (width x height, red-green-blue-opacity from `address`)
   // into the letterbox from (left, top) to (right, bottom), black bars
-  // around it.
-  var shown = {};
-  Module.kivraShowView = function (address, width, height, left, top, right, bottom) {
+  // around it. Only the bands of rows the frame changed go up (`count`
+  // pairs of top and bottom rows from `bands`); `whole`: all of it, bars
+  // too (the canvas is new or has a new size).
+  // `counts`: the frames that went up whole and in bands, and the rows those
+  // bands held (a frame that changed nothing does not come here).
+  var shown = { counts: { whole: 0, banded: 0, rows: 0 } };
+  Module.kivraShownCounts = shown.counts;
+  function showView(address, width, height, left, top, right, bottom, bands, count, whole) {
     var canvas = Module.canvas;
     if (shown.canvas !== canvas) {
       shown.canvas = canvas;
       shown.ctx = canvas.getContext('2d', { alpha: false });
+      // A canvas the browser dropped and gave back is blank.
+      canvas.addEventListener('contextrestored', function () { Module.kivraShowWhole(); });
+      whole = true;
+    }
+    shown.last = [address, width, height, left, top, right, bottom];
+    var ctx = shown.ctx, w = canvas.width, h = canvas.height;
+    // The pixels are read where they lie, with no copy in between.
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4), width, height);
+    var rows = whole ? [0, height] : HEAP32.subarray(bands >> 2, (bands >> 2) + 2 * count);
+    var i;
+    if (whole) {
+      shown.counts.whole++;
+    } else {
+      shown.counts.banded++;
+      for (i = 0; i < rows.length; i += 2) shown.counts.rows += rows[i + 1] - rows[i];
+    }
+    if (whole) {
+      ctx.fillStyle = '#000';
+      if (top > 0) ctx.fillRect(0, 0, w, top);
+      if (bottom < h) ctx.fillRect(0, bottom, w, h - bottom);
+      if (left > 0) ctx.fillRect(0, top, left, bottom - top);
+      if (right < w) ctx.fillRect(right, top, w - right, bottom - top);
+    }
+    // The letterbox has the view's own size: the rows go straight onto the canvas.
+    if (right - left === width && bottom - top === height) {
+      for (i = 0; i < rows.length; i += 2) ctx.putImageData(image, left, top, 0, rows[i], width, rows[i + 1] - rows[i]);
+      return;
+    }
+    // Scaled: through a canvas of the view's size, smoothed into the letterbox.
+    if (!shown.view || shown.view.width !== width || shown.view.height !== height) {
       shown.view = document.createElement('canvas');
       shown.view.width = width;
       shown.view.height = height;
       shown.viewCtx = shown.view.getContext('2d', { alpha: false });
+      rows = [0, height];
+      whole = true;
     }
-    // The pixels are read where they lie, with no copy in between.
-    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4), width, height);
-    shown.viewCtx.putImageData(image, 0, 0);
-    var ctx = shown.ctx, w = canvas.width, h = canvas.height;
-    ctx.fillStyle = '#000';
-    if (top > 0) ctx.fillRect(0, 0, w, top);
-    if (bottom < h) ctx.fillRect(0, bottom, w, h - bottom);
-    if (left > 0) ctx.fillRect(0, top, left, bottom - top);
-    if (right < w) ctx.fillRect(right, top, w - right, bottom - top);
+    for (i = 0; i < rows.length; i += 2) shown.viewCtx.putImageData(image, 0, 0, 0, rows[i], width, rows[i + 1] - rows[i]);
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
-    ctx.drawImage(shown.view, left, top, right - left, bottom - top);
+    if (whole) {
+      ctx.drawImage(shown.view, left, top, right - left, bottom - top);
+      return;
+    }
+    // A band is the whole picture drawn again, clipped to the canvas rows
+    // the band's rows reach through the smoothing (more view rows to a
+    // canvas row when the picture is made smaller): the same drawing as a
+    // whole one there, to the pixel, and no work anywhere else.
+    var scale = (bottom - top) / height;
+    var reach = Math.ceil(3 / Math.min(1, scale));
+    for (i = 0; i < rows.length; i += 2) {
+      var clipTop = Math.max(top, Math.floor(top + (rows[i] - reach) * scale));
+      var clipBottom = Math.min(bottom, Math.ceil(top + (rows[i + 1] + reach) * scale));
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(left, clipTop, right - left, clipBottom - clipTop);
+      ctx.clip();
+      ctx.drawImage(shown.view, left, top, right - left, bottom - top);
+      ctx.restore();
+    }
+  }
+  Module.kivraShowView = showView;
+  // The last picture again, whole: for a canvas that lost its picture, and
+  // for the test that a picture drawn band by band is the whole one.
+  Module.kivraShowWhole = function () {
+    if (shown.last) showView.apply(null, shown.last.concat([0, 0, 1]));
   };
 
   // Frame figures, in ms from the page's start (performance.now()): for

@@ -205,6 +205,40 @@ function letterboxIn([width, height]) {
   return [(width - w) / 2, (height - h) / 2, (width + w) / 2, (height + h) / 2].map((v) => Math.round(v));
 }
 
+// How far two shots differ: the pixels that differ and the largest difference.
+async function shotDifference(page, fileA, fileB) {
+  return page.evaluate(`(async () => {
+    const load = (src) => new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i);
+      i.onerror = () => fail(new Error('cannot load ' + src)); i.src = '/shots/' + src + '?' + Date.now(); });
+    const pixels = (image) => { const c = document.createElement('canvas'); c.width = image.width; c.height = image.height;
+      const g = c.getContext('2d'); g.drawImage(image, 0, 0); return g.getImageData(0, 0, c.width, c.height).data; };
+    const [a, b] = (await Promise.all([load('${fileA}'), load('${fileB}')])).map(pixels);
+    if (a.length !== b.length) return { size: [a.length, b.length] };
+    let differing = 0, most = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (d) { differing++; most = Math.max(most, d); }
+    }
+    return { differing, most };
+  })()`);
+}
+
+// The page draws only the rows a frame changed: what it shows after frames
+// drawn so is the picture drawn whole. The loop is held for the two shots;
+// `release`: let it go again after.
+async function bandsAsWhole(page, name, release = false) {
+  await page.evaluate('Module._kivra_hold(1)');
+  const counts = await page.evaluate('({ ...Module.kivraShownCounts })');
+  const bands = await shoot(page, `${name}-bands`);
+  await page.evaluate('Module.kivraShowWhole()');
+  const whole = await shoot(page, `${name}-whole`);
+  if (release) await page.evaluate('Module._kivra_hold(0)');
+  const difference = await shotDifference(page, bands, whole);
+  check(!difference.size && difference.differing === 0,
+        `${name}: the picture drawn in bands is the picture drawn whole (${JSON.stringify(difference)}, ${JSON.stringify(counts)})`);
+  return counts;
+}
+
 // Frames the page's loop made, whether or not a game runs under a card.
 const loopFrames = (page, count) => page.evaluate('Module.kivraTiming.frames').then((now) =>
   page.waitFor(`Module.kivraTiming.frames >= ${now + count}`, `${count} more frames`));
@@ -260,6 +294,7 @@ async function phoneProfile() {
       await game.frames(5);
       state = await game.state();
       check(state.menu_state === 'gender select', `x${scale}: a finger on "Menu!" taps it (${state.menu_state})`);
+      await bandsAsWhole(page, `scale-${scale}-after-tap`, true);
       if (scale === 2.625) {
         await sleep(200);
         const sound = await page.evaluate('Module.SDL2.audioContext.state');
@@ -312,6 +347,7 @@ async function phoneProfile() {
   check(!state.page_card?.shown && state.run_pause?.paused === true && state.frame > frame_sideways,
         `upright again, the run comes back under its pause card (${JSON.stringify(state.page_card)}, ${JSON.stringify(state.run_pause)})`);
   {
+    await bandsAsWhole(pageA, 'upright-again');
     const extent = await pictureExtent(pageA, await shoot(pageA, 'upright-again'));
     const want = letterboxIn(extent.shot);
     report.phone.after_turning = { ...extent, letterbox: want };
@@ -342,6 +378,8 @@ async function phoneProfile() {
   check(ours(pageA.troubles).length === 0, `a whole play on the phone: no error or warning (${ours(pageA.troubles).join(' | ')})`);
   await held.step(30);
   await shoot(pageA, 'run-report');
+  const phoneCounts = await bandsAsWhole(pageA, 'run-report');
+  check(phoneCounts.banded > 0, `the phone's picture went up in bands of the rows that changed (${JSON.stringify(phoneCounts)})`);
 
   // 3. A second tab: the card, and no game of its own.
   const pageB = await openGame(b, `${origin}/?${query}`, phone);
@@ -368,12 +406,15 @@ async function phoneProfile() {
   report.phone.first_tab = savedA;
 
   // "Play here": the second tab takes over, the first stops under the card.
+  // (The tab loads anew to play: its figures are read from the new page,
+  // not from the one under the card that has not gone yet.)
   const [hx, hy] = onPage(phone, centre(stateB, 'page_card', 'Play here'));
+  await pageB.evaluate('window.kivraBeforeTakeOver = true');
   await pageB.touch('touchStart', hx, hy);
   await sleep(100);
   await pageB.touch('touchEnd', hx, hy);
-  await pageB.waitFor('typeof Module !== "undefined" && Module.kivraTiming && Module.kivraTiming.frames > 30',
-                      'the second tab to start playing');
+  await pageB.waitFor('!window.kivraBeforeTakeOver && typeof Module !== "undefined" && Module.kivraTiming && ' +
+                      'Module.kivraTiming.frames > 30', 'the second tab to start playing');
   stateB = await second.state();
   check(!stateB.page_card?.shown && Math.abs(stateB.money_player - savedA.money) < 0.006,
         `the tab taking over has the other's latest money (${savedA.money} -> ${stateB.money_player})`);
@@ -503,6 +544,15 @@ async function desktopProfile() {
   check(state.room === 'menu' && state.menu_state === 'camp mode', `a first start asks how to play (${state.menu_state})`);
   state = await toCamp(held, true);
   await held.shot('camp');
+  // A screen standing still sends the page nothing.
+  {
+    await held.step(60);
+    const before = await held.page.evaluate('({ ...Module.kivraShownCounts })');
+    await held.step(30);
+    const after = await held.page.evaluate('({ ...Module.kivraShownCounts })');
+    check(after.whole === before.whole && after.banded === before.banded,
+          `the camp standing still uploads no frame (${JSON.stringify(before)} -> ${JSON.stringify(after)})`);
+  }
   const money_at_camp = state.money_player;
   state = await toRun(held, true);
   const distance_at_start = state.player.mydist;
@@ -525,6 +575,11 @@ async function desktopProfile() {
   const saved = { money: state.money_player, launched: state.launched, figure: state.player_gender };
   check(saved.money > money_at_camp, `the delivery pays (${money_at_camp} -> ${saved.money})`);
   await held.page.waitFor('Module.kivraSaveIdle() && Module.kivraSaved > 0', 'the save to reach the browser storage');
+  {
+    const counts = await held.page.evaluate('({ ...Module.kivraShownCounts })');
+    check(counts.banded > 0 && counts.rows < counts.banded * 1366,
+          `the pictures compared went up in bands of the rows that changed (${JSON.stringify(counts)})`);
+  }
 
   // 3. The same page loaded again, running freely: what was saved is there.
   // (The same tab: a second one would wait for this one to hand the saves over.)
