@@ -440,8 +440,25 @@ struct stepped_load::work {
     }
     switch (at) {
       case phase::fonts:
-        load_font(gfx, static_cast<font_role>(fonts_open++));
-        if (fonts_open == font_role_count) at = phase::reading;
+        // Each face opened, then its letters made ahead (a step of its own):
+        // the first frame's texts then cost their shaping only.
+        if (font_warm < fonts_open) {
+          // The printable ASCII letters, a few at a time.
+          constexpr int first = ' ', last = '~', letters_a_step = 24;
+          std::string letters;
+          for (int c = first + warm_letter; c <= last && static_cast<int>(letters.size()) < letters_a_step; ++c)
+            letters += static_cast<char>(c);
+          gfx.warm_font(loaded_font(static_cast<font_role>(font_warm)), letters);
+          warm_letter += static_cast<int>(letters.size());
+          if (first + warm_letter > last) {
+            warm_letter = 0;
+            ++font_warm;
+          }
+        } else {
+          load_font(gfx, static_cast<font_role>(fonts_open++));
+          return true;
+        }
+        if (font_warm == font_role_count) at = phase::reading;
         return true;
       case phase::reading: {
         cache::section_bytes payload;
@@ -522,7 +539,7 @@ struct stepped_load::work {
   const std::function<bool(const std::vector<std::size_t>&)> elsewhere;
   const section_list list;
   phase at = phase::fonts;
-  int fonts_open = 0;
+  int fonts_open = 0, font_warm = 0, warm_letter = 0;
   std::size_t sections_in = 0;
   std::vector<std::vector<std::string>> roles;
   std::vector<bool> cached;
