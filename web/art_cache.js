@@ -7,13 +7,14 @@
 // It is some megabytes, and IndexedDB copies what it stores or reads on the
 // page's main thread, in one go for each record: so the file is kept in
 // pieces of its own, each read or written in a task of its own, and the
-// page stays free to draw and answer in between. The record of its size
-// goes last, so a file cut short by a closed tab is never read as whole.
+// page stays free to draw and answer in between. They are written in one
+// transaction, so a tab closed on the way leaves the old file or the new,
+// never a mix.
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
   var folder = '/home/web_user/.cache';
-  var file = folder + '/art-cache.bin';
+  var file = folder + '/kivra/art-cache.bin';  // where the game keeps it (its cache folder)
   var database = 'kivra-art-cache';
   var piece = 512 * 1024;   // bytes
   var readStamp = null;     // the file's time as read in
@@ -42,29 +43,32 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       get(db, 'size', function (size) {
         if (typeof size !== 'number' || size <= 0) { db.close(); done(); return; }
         var bytes = new Uint8Array(size);
-        var at = 0;
-        var next = function () {
-          if (at >= size) {
-            db.close();
+        var keys = [];
+        for (var at = 0; at < size; at += piece) keys.push(at);
+        // Asked for all at once (no round trip between them); each answer
+        // still comes in a task of its own.
+        var store = db.transaction('pieces', 'readonly').objectStore('pieces');
+        var left = keys.length, broken = false;
+        var finish = function () {
+          db.close();
+          if (!broken) {
             try {
               FS.writeFile(file, bytes, { canOwn: true });
               readStamp = FS.stat(file).mtime.getTime();
             } catch (error) { warn(error); }
-            done();
-            return;
           }
-          get(db, at, function (part) {
-            if (!(part instanceof ArrayBuffer) || part.byteLength !== Math.min(piece, size - at)) {
-              db.close();
-              done();
-              return;
-            }
-            bytes.set(new Uint8Array(part), at);
-            at += part.byteLength;
-            next();
-          });
+          done();
         };
-        next();
+        keys.forEach(function (key) {
+          var request = store.get(key);
+          request.onsuccess = function () {
+            var part = request.result;
+            if (part instanceof ArrayBuffer && part.byteLength === Math.min(piece, size - key)) bytes.set(new Uint8Array(part), key);
+            else broken = true;
+            if (--left === 0) finish();
+          };
+          request.onerror = function () { broken = true; if (--left === 0) finish(); };
+        });
       });
     });
   }
@@ -79,29 +83,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     } catch (error) { return; }  // no cache was made
     open(function (db) {
       if (!db) return;
+      // One transaction, so the file is kept whole or not at all; each
+      // piece is put from the answer to the last, a task of its own.
+      var transaction;
+      try { transaction = db.transaction('pieces', 'readwrite', { durability: 'relaxed' }); } catch (error) { db.close(); return; }
+      var store = transaction.objectStore('pieces');
+      transaction.oncomplete = function () { db.close(); };
+      transaction.onerror = transaction.onabort = function () { warn(transaction.error); db.close(); };
       var at = 0;
-      var put = function (key, value, then) {
-        var transaction = db.transaction('pieces', 'readwrite');
-        transaction.objectStore('pieces').put(value, key);
-        transaction.oncomplete = function () { setTimeout(then, 0); };
-        transaction.onerror = transaction.onabort = function () { warn(transaction.error); db.close(); };
-      };
       var next = function () {
-        if (at >= bytes.length) { put('size', bytes.length, function () { db.close(); }); return; }
+        if (at >= bytes.length) { store.put(bytes.length, 'size'); return; }
         var end = Math.min(bytes.length, at + piece);
-        var part = bytes.slice(at, end).buffer;
-        var key = at;
+        var request = store.put(bytes.slice(at, end).buffer, at);
         at = end;
-        put(key, part, next);
+        request.onsuccess = next;
       };
-      // The old size goes first: until the new one is written, nothing reads a mix.
-      put('size', 0, next);
+      next();
     });
   }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    try { FS.mkdir(folder); } catch (error) { /* already there */ }
+    [folder, folder + '/kivra'].forEach(function (path) {
+      try { FS.mkdir(path); } catch (error) { /* already there */ }
+    });
     addRunDependency('kivra-art-cache');
     readIn(function () { removeRunDependency('kivra-art-cache'); });
   });

@@ -74,6 +74,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Asked by the game with the sections its cache lacks; false where no
   // worker can paint them (the game then paints them itself).
   Module.kivraPaintElsewhere = function (sections) {
+    Module.kivraSectionsPainted = sections.length;  // for the tests: 0 when all came from the cache
     var module = Module.kivraWasmModule;
     if (!module || typeof Worker === 'undefined' || !sections.length) return false;
     var worker;
