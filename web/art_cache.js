@@ -116,6 +116,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     written = true;
     // The storage this cache was kept in before it went in pieces.
     try { indexedDB.deleteDatabase(folder); } catch (error) { /* none */ }
-    writeOut();
+    // In a task of its own: reading the file out copies some megabytes.
+    setTimeout(writeOut, 0);
   };
 })();
