@@ -107,6 +107,12 @@ foreach(library ${web_libraries})
   target_link_libraries(kivra_web PRIVATE ${KIVRA_WEB_LIBS}/lib/lib${library}.a)
 endforeach()
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
+# For profiling the page (bench/web/start_tasks.mjs): the wasm keeps its
+# functions' names, so the browser's profiler shows them.
+option(KIVRA_WEB_PROFILING "Keep the function names in the wasm for the browser's profiler" OFF)
+if(KIVRA_WEB_PROFILING)
+  target_link_options(kivra_web PRIVATE --profiling-funcs)
+endif()
 target_link_options(kivra_web PRIVATE
   ${KIVRA_WEB_OPTIMISE}
   -msimd128
@@ -118,7 +124,7 @@ target_link_options(kivra_web PRIVATE
   # The game's function names beside the build (index.js.symbols), for
   # reading a browser profile of the page (bench/web/profile_web.mjs).
   --emit-symbol-map
-  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed]"
+  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed,_kivra_paint_section,_kivra_painted_size,_kivra_section_room,_kivra_section_arrived,_kivra_paint_here]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
   # SDL's audio on the web calls these from JavaScript (read from a file:
   # CMake would double the dollar signs on the command line).
@@ -126,7 +132,8 @@ target_link_options(kivra_web PRIVATE
   # SHELL: keeps a repeated flag; CMake would fold it into one.
   "SHELL:--pre-js ${web_dir}/pre.js"
   "SHELL:--pre-js ${web_dir}/art_cache.js"
+  "SHELL:--pre-js ${web_dir}/painter.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/config"
   "SHELL:--preload-file ${pack_dir}/fonts@/fonts")
-set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/art_cache.js
+set_property(TARGET kivra_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/art_cache.js ${web_dir}/painter.js
              ${CMAKE_SOURCE_DIR}/config/kivra.json ${packed_fonts})

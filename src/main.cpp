@@ -17,6 +17,7 @@
 
 #include "assets/contact_sheet.h"
 #include "assets/icon_art.h"
+#include "assets/painting_elsewhere.h"
 #include "assets/registry.h"
 #include "camp/store/reward_codes.h"
 #include "catalogue/catalogue_dump.h"
@@ -332,6 +333,7 @@ int run(const Options& options) {
   };
   const auto frames_left = [&] { return !(options.frames && tick >= *options.frames); };
 
+  std::unique_ptr<assets::stepped_load> loading;  // until it is done
   bool drawn = false;       // the last frame made drew on the picture
   bool made_ahead = false;  // the first frame is made and waits to be shown
   if (first_frame_ahead) {
@@ -358,9 +360,16 @@ int run(const Options& options) {
       table = Services{};
       return no_window(error);
     }
-  } else {
+  } else if (threads_available) {
     assets::load(gfx, *audio, art_cache);
     start_game();
+  } else {
+    // One thread (a web page): the pictures come in in short steps before
+    // the first frame, painted in the page's worker where it has one, so the
+    // page draws its loading bar and answers all along.
+    loading = std::make_unique<assets::stepped_load>(
+        gfx, *audio, art_cache,
+        [&loading](const std::vector<std::size_t>& sections) { return assets::paint_elsewhere(*loading, sections); });
   }
   if (window) {
     window->on_focus_change = [&](bool focused) { runtime.set_focus(focused); };
@@ -417,7 +426,15 @@ int run(const Options& options) {
       std::fprintf(stderr, "kivra: cannot write the state dump %s\n", options.state_out.c_str());
     table = Services{};
   };
-  run_frame_loop(step, finish, window != nullptr);
+  start_slice start_work;
+  if (loading)
+    start_work = [&](std::chrono::steady_clock::time_point deadline) -> double {
+      if (!loading->step(deadline)) return loading->progress();
+      loading.reset();
+      start_game();
+      return 1;
+    };
+  run_frame_loop(step, finish, window != nullptr, start_work);
   return 0;
 }
 

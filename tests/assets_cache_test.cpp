@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "assets/art_cache.h"
+#include "assets/fonts.h"
 #include "assets/picture.h"
 #include "assets/registry.h"
 #include "assets/sounds.h"
@@ -207,6 +208,94 @@ TEST_F(AssetsCache, EmptySectionsReadBackAndStaleTemporariesGo) {
   EXPECT_FALSE(std::filesystem::exists(gone));
   EXPECT_TRUE(std::filesystem::exists(mine));
   EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
+// A load made in steps (the web page's, between which the browser draws)
+// ends with what the load made at once gives, whether it paints here, reads
+// the cache back, or takes sections painted elsewhere in any order, and its
+// share done only grows, to 1 at the end.
+TEST_F(AssetsCache, SteppedLoadGivesWhatTheLoadAtOnceGives) {
+  assets::load(*gfx_, audio_, assets::art_cache{});
+  const loaded_set made = what_is_loaded();
+  // Each step ends at once: one piece of work apiece.
+  const auto run = [&](assets::stepped_load& load, int max_steps) {
+    double last = load.progress();
+    int steps = 0;
+    while (!load.step(assets::stepped_load::clock::now()) && ++steps < max_steps) {
+      EXPECT_GE(load.progress(), last);
+      EXPECT_LT(load.progress(), 1.0);
+      last = load.progress();
+    }
+    return steps;
+  };
+
+  {
+    assets::stepped_load painted_here(*gfx_, audio_, place_);
+    // Every section and font is at least a step of its own.
+    EXPECT_GT(run(painted_here, 100000), static_cast<int>(section_count()) + assets::font_role_count);
+    ASSERT_TRUE(painted_here.done());
+    EXPECT_EQ(painted_here.progress(), 1.0);
+  }
+  EXPECT_TRUE(assets::loaded_into(*gfx_, audio_));
+  EXPECT_EQ(what_is_loaded(), made);
+  EXPECT_EQ(assets::last_load_timing().sections_built, static_cast<int>(section_count()));
+  std::vector<std::vector<std::uint8_t>> file_sections;
+  {
+    cache::reader in(place_.file, place_.key);
+    cache::section_bytes payload;
+    std::uint32_t index = 0;
+    cache::section_kind kind{};
+    while (in.next(index, kind, payload)) {
+      ASSERT_EQ(index, file_sections.size());
+      EXPECT_TRUE(std::ranges::equal(payload.bytes(), made_section(index).bytes())) << "section " << index;
+      file_sections.emplace_back(payload.bytes().begin(), payload.bytes().end());
+    }
+  }
+  ASSERT_EQ(file_sections.size(), section_count());
+
+  {
+    assets::stepped_load read_back(*gfx_, audio_, place_);
+    run(read_back, 100000);
+    ASSERT_TRUE(read_back.done());
+  }
+  EXPECT_EQ(assets::last_load_timing().sections_cached, static_cast<int>(section_count()));
+  EXPECT_EQ(what_is_loaded(), made);
+
+  // Painted elsewhere: nothing more comes until the sections do, the last
+  // first; one comes in malformed and is made here instead.
+  std::filesystem::remove(place_.file);
+  std::vector<std::size_t> asked;
+  assets::stepped_load elsewhere(*gfx_, audio_, place_, [&](const std::vector<std::size_t>& sections) {
+    asked = sections;
+    return true;
+  });
+  run(elsewhere, 1000);
+  EXPECT_FALSE(elsewhere.done());
+  ASSERT_EQ(asked.size(), section_count());
+  const double waiting = elsewhere.progress();
+  EXPECT_FALSE(elsewhere.step(assets::stepped_load::clock::now()));
+  EXPECT_EQ(elsewhere.progress(), waiting);
+  for (std::size_t i = asked.size(); i-- > 0;) {
+    const std::vector<std::uint8_t> bytes = i == 1 ? std::vector<std::uint8_t>(24, 0xEE) : file_sections[i];
+    std::uint8_t* room = elsewhere.room(i, bytes.size());
+    ASSERT_NE(room, nullptr);
+    std::copy(bytes.begin(), bytes.end(), room);
+    elsewhere.arrived(i);
+  }
+  run(elsewhere, 100000);
+  ASSERT_TRUE(elsewhere.done());
+  EXPECT_EQ(what_is_loaded(), made);
+  EXPECT_EQ(load(place_).sections_cached, static_cast<int>(section_count())) << "the file it wrote reads back";
+
+  // Elsewhere gives up: what did not come is made here.
+  std::filesystem::remove(place_.file);
+  assets::stepped_load gave_up(*gfx_, audio_, place_, [](const std::vector<std::size_t>&) { return true; });
+  run(gave_up, 1000);
+  EXPECT_FALSE(gave_up.done());
+  gave_up.make_here();
+  run(gave_up, 100000);
+  ASSERT_TRUE(gave_up.done());
+  EXPECT_EQ(what_is_loaded(), made);
 }
 
 TEST_F(AssetsCache, NoFileOrNoKeyKeepsNoCache) {

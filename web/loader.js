@@ -1,6 +1,8 @@
 // The page's loader: fetches the game's script, its wasm and its data at once,
-// counts every byte of the three on the loading bar, compiles the wasm while
-// it streams in, and starts the game once the script and the data are there.
+// counts every byte of the three on the loading bar (and then the game's own
+// start: its pictures painted or read back), compiles the wasm while it
+// streams in (kept for the painting worker, web/painter.js), and starts the
+// game once the script and the data are there.
 // Once the first frame shows, the service worker is registered, so the next
 // visit (and any visit without a network) starts from the page's own copy.
 // The site builder fills in `kivraSite`: the build's name and its files.
@@ -13,9 +15,15 @@
   var received = 0;
   var failed = false;
 
+  // The bar counts the bytes, then the game's own start (its pictures
+  // painted, or read back from the browser's storage) as the last part.
+  var startShare = 0.3;
+  var started = 0;
+  Module.kivraStartProgress = function (share) { started = Math.max(started, Math.min(1, share)); show(); };
   function show() {
     if (failed) return;
-    var share = total > 0 ? Math.min(1, received / total) : 1;
+    var bytes = total > 0 ? Math.min(1, received / total) : 1;
+    var share = (1 - startShare) * bytes + startShare * started;
     bar.style.width = (share * 100).toFixed(1) + '%';
     document.getElementById('loading').setAttribute('aria-valuenow', Math.floor(share * 100));
     label.textContent = share < 1 ? 'Loading… ' + Math.floor(share * 100) + ' %' : 'Starting…';
@@ -63,7 +71,8 @@
   Module.locateFile = function (path) { return names[path] || path; };
   Module.instantiateWasm = function (imports, done) {
     wasm.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      Module.kivraWasmModule = module;  // for the painting worker
+    return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
     }).catch(fail);
     return {};
   };

@@ -35,21 +35,24 @@ std::array<const platform::Font*, font_role_count> loaded{};
 
 const font_face& font_face_of(font_role role) { return faces[static_cast<int>(role)]; }
 
-void load_fonts(platform::Gfx& gfx) {
+void load_font(platform::Gfx& gfx, font_role role) {
   static std::set<std::string> reported;
-  for (const font_face& face : faces) {
-    const platform::Font* font = gfx.load_font(std::string(face.family), std::string(face.style), face.size_px);
-    if (!font && reported.insert(std::string(face.family)).second)
-      std::fprintf(stderr, "kivra: the font %.*s %.*s is missing; install the Debian package %.*s\n",
-                   static_cast<int>(face.family.size()), face.family.data(), static_cast<int>(face.style.size()),
-                   face.style.data(), static_cast<int>(face.package.size()), face.package.data());
-    if (!font) {
-      const std::string other(face.family == display ? body : display);
-      font = gfx.load_font(other, std::string(face.style), face.size_px);
-    }
-    if (!font) font = gfx.load_font("DejaVu Sans", face.style == "Bold" ? "Bold" : "Book", face.size_px);
-    loaded[static_cast<int>(face.role)] = font;
+  const font_face& face = font_face_of(role);
+  const platform::Font* font = gfx.load_font(std::string(face.family), std::string(face.style), face.size_px);
+  if (!font && reported.insert(std::string(face.family)).second)
+    std::fprintf(stderr, "kivra: the font %.*s %.*s is missing; install the Debian package %.*s\n",
+                 static_cast<int>(face.family.size()), face.family.data(), static_cast<int>(face.style.size()),
+                 face.style.data(), static_cast<int>(face.package.size()), face.package.data());
+  if (!font) {
+    const std::string other(face.family == display ? body : display);
+    font = gfx.load_font(other, std::string(face.style), face.size_px);
   }
+  if (!font) font = gfx.load_font("DejaVu Sans", face.style == "Bold" ? "Bold" : "Book", face.size_px);
+  loaded[static_cast<int>(face.role)] = font;
+}
+
+void load_fonts(platform::Gfx& gfx) {
+  for (const font_face& face : faces) load_font(gfx, face.role);
 }
 
 const platform::Font* loaded_font(font_role role) { return loaded[static_cast<int>(role)]; }

@@ -31,6 +31,8 @@ const font_face& font_face_of(font_role role);
 // installed is reported once, naming its package, and the role falls back
 // to the other family, then to any sans face fontconfig has.
 void load_fonts(platform::Gfx& gfx);
+// The same for one role (a start made in steps opens one face at a time).
+void load_font(platform::Gfx& gfx, font_role role);
 const platform::Font* loaded_font(font_role role);
 
 }  // namespace assets

@@ -85,23 +85,34 @@ struct section_list {
   }
 };
 
+// Hands one picture to the graphics layer, noting its role.
+void hand_over_picture(platform::Gfx& gfx, const cache::picture_view& made, std::vector<std::string>& roles) {
+  registry_state& s = state();
+  std::string role(made.role);
+  if (s.sprites.count(role)) return;
+  const platform::Sprite* sprite =
+      gfx.sprite_from_pixels(role, made.width, made.height, made.frames, made.pixels, made.xorigin, made.yorigin);
+  if (made.bbox) gfx.set_sprite_bbox(sprite, *made.bbox);
+  if (is_village_picture(role)) gfx.set_sprite_smooth(sprite, false);
+  s.sprites.emplace(role, sprite);
+  roles.push_back(std::move(role));
+}
+
 // Hands one section's pictures to the graphics layer, noting their roles in
 // the order they come; false (and nothing handed over) when it is malformed.
 bool hand_over_pictures(platform::Gfx& gfx, const cache::section_bytes& payload, std::vector<std::string>& roles) {
-  registry_state& s = state();
   const auto views = cache::read_pictures(payload);
   if (!views) return false;
-  for (const cache::picture_view& made : *views) {
-    std::string role(made.role);
-    if (s.sprites.count(role)) continue;
-    const platform::Sprite* sprite =
-        gfx.sprite_from_pixels(role, made.width, made.height, made.frames, made.pixels, made.xorigin, made.yorigin);
-    if (made.bbox) gfx.set_sprite_bbox(sprite, *made.bbox);
-    if (is_village_picture(role)) gfx.set_sprite_smooth(sprite, false);
-    s.sprites.emplace(role, sprite);
-    roles.push_back(std::move(role));
-  }
+  for (const cache::picture_view& made : *views) hand_over_picture(gfx, made, roles);
   return true;
+}
+
+void hand_over_sound(platform::Audio& audio, const cache::sound_view& clip, std::vector<std::string>& roles) {
+  registry_state& s = state();
+  std::string role(clip.role);
+  if (s.sounds.count(role)) return;
+  s.sounds.emplace(role, audio.add_sound(clip.samples, clip.sample_rate));
+  roles.push_back(std::move(role));
 }
 
 // Without threads (a web page without cross-origin isolation) the sections
@@ -163,14 +174,12 @@ class sound_handover {
     const auto views = cache::read_sounds(next.payload);
     if (!views) return;
     for (const cache::sound_view& clip : *views) {
-      std::string role(clip.role);
-      if (s.sounds.count(role)) continue;
+      if (s.sounds.count(std::string(clip.role))) continue;
       if (before_sounds_ && audio_.loads_through_sdl(clip.sample_rate)) {
         before_sounds_();
         before_sounds_ = nullptr;
       }
-      s.sounds.emplace(role, audio_.add_sound(clip.samples, clip.sample_rate));
-      next.roles->push_back(std::move(role));
+      hand_over_sound(audio_, clip, *next.roles);
     }
   }
   platform::Audio& audio_;
@@ -238,6 +247,39 @@ class builders {
 
 }  // namespace
 
+// What a load begins with: nothing in hand but the blank and the placeholder.
+void begin_load(platform::Gfx& gfx) {
+  registry_state& s = state();
+  s.loaded = false;
+  s.sprites.clear();
+  s.sprite_order.clear();
+  s.sounds.clear();
+  s.sound_order.clear();
+  s.timing = {};
+  const std::uint32_t clear = 0;
+  s.blank = gfx.sprite_from_pixels("empty", 1, 1, 1, &clear, 0, 0);
+  s.placeholder = make_placeholder(gfx);
+}
+
+// What a load ends with: the roles in the order of the lists.
+void end_load(const section_list& list, std::vector<std::vector<std::string>>& roles, const platform::Gfx& gfx,
+              const platform::Audio& audio) {
+  registry_state& s = state();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::string& role : roles[i])
+      (list.kind(i) == cache::section_kind::pictures ? s.sprite_order : s.sound_order).push_back(std::move(role));
+  s.loaded = true;
+  s.gfx = &gfx;
+  s.audio = &audio;
+}
+
+std::size_t section_count() { return section_list{}.size(); }
+
+void make_section(std::size_t index, cache::section_bytes& out) {
+  const section_list list;
+  if (index < list.size()) list.make(index, out);
+}
+
 void load(platform::Gfx& gfx, platform::Audio& audio) { load(gfx, audio, art_cache{}); }
 
 art_cache art_cache_in(const std::string& folder) {
@@ -248,14 +290,7 @@ art_cache art_cache_in(const std::string& folder) {
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place,
           const std::function<void()>& before_sounds) {
   registry_state& s = state();
-  s.sprites.clear();
-  s.sprite_order.clear();
-  s.sounds.clear();
-  s.sound_order.clear();
-  s.timing = {};  // before the fonts' thread writes its part
-  const std::uint32_t clear = 0;
-  s.blank = gfx.sprite_from_pixels("empty", 1, 1, 1, &clear, 0, 0);
-  s.placeholder = make_placeholder(gfx);
+  begin_load(gfx);  // (the timing cleared before the fonts' thread writes its part)
 
   const section_list list;
   std::vector<std::vector<std::string>> roles(list.size());
@@ -339,15 +374,217 @@ void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& place,
   s.timing.sections_built = static_cast<int>(missing.size());
   s.timing.sections_cached = static_cast<int>(list.size() - missing.size());
 
-  for (std::size_t i = 0; i < list.size(); ++i)
-    for (std::string& role : roles[i])
-      (list.kind(i) == cache::section_kind::pictures ? s.sprite_order : s.sound_order).push_back(std::move(role));
-
   if (fonts.joinable()) fonts.join();
-  s.loaded = true;
-  s.gfx = &gfx;
-  s.audio = &audio;
+  end_load(list, roles, gfx, audio);
 }
+
+// The stepped load's pieces of work: the fonts one by one, then the cache
+// section by section, each handed over a picture or sound at a time, then
+// the sections it lacked, made here or brought in from elsewhere, written
+// into the new cache in order and handed over the same way.
+struct stepped_load::work {
+  enum class phase { fonts, reading, building, finishing, done };
+  // A section being handed over, a record at a time; the views point into
+  // its payload.
+  struct handing {
+    bool active = false;
+    std::size_t index = 0, next = 0;
+    cache::section_bytes payload;
+    std::vector<cache::picture_view> pictures;
+    std::vector<cache::sound_view> sounds;
+  };
+
+  work(platform::Gfx& g, platform::Audio& a, art_cache c, std::function<bool(const std::vector<std::size_t>&)> e)
+      : gfx(g), audio(a), place(std::move(c)), elsewhere(std::move(e)) {
+    roles.resize(list.size());
+    cached.assign(list.size(), false);
+    arrived.resize(list.size());
+    come.assign(list.size(), false);
+    begin_load(gfx);
+    if (!place.key.empty()) cache::remove_stale_temporaries(place.file);
+    in = std::make_unique<cache::reader>(place.file, place.key);
+  }
+
+  // Takes the section's payload and begins handing it over; false when it
+  // is malformed (then nothing of it is handed over).
+  bool begin_handing(std::size_t index, cache::section_bytes&& payload) {
+    hand = handing{};
+    hand.index = index;
+    hand.payload = std::move(payload);
+    if (list.kind(index) == cache::section_kind::pictures) {
+      auto views = cache::read_pictures(hand.payload);
+      if (!views) return false;
+      hand.pictures = std::move(*views);
+    } else {
+      auto views = cache::read_sounds(hand.payload);
+      if (!views) return false;
+      hand.sounds = std::move(*views);
+    }
+    hand.active = true;
+    return true;
+  }
+
+  // One piece of work; false when there is none to do until a section
+  // comes in from elsewhere (or all is done).
+  bool advance() {
+    if (hand.active) {
+      if (hand.next < hand.pictures.size())
+        hand_over_picture(gfx, hand.pictures[hand.next], roles[hand.index]);
+      else if (hand.next < hand.sounds.size())
+        hand_over_sound(audio, hand.sounds[hand.next], roles[hand.index]);
+      if (++hand.next >= std::max(hand.pictures.size(), hand.sounds.size())) {
+        hand = handing{};
+        ++sections_in;
+      }
+      return true;
+    }
+    switch (at) {
+      case phase::fonts:
+        // Each face opened, then its letters made ahead (a step of its own):
+        // the first frame's texts then cost their shaping only.
+        if (font_warm < fonts_open) {
+          // The printable ASCII letters, a few at a time.
+          constexpr int first = ' ', last = '~', letters_a_step = 24;
+          std::string letters;
+          for (int c = first + warm_letter; c <= last && static_cast<int>(letters.size()) < letters_a_step; ++c)
+            letters += static_cast<char>(c);
+          gfx.warm_font(loaded_font(static_cast<font_role>(font_warm)), letters);
+          warm_letter += static_cast<int>(letters.size());
+          if (first + warm_letter > last) {
+            warm_letter = 0;
+            ++font_warm;
+          }
+        } else {
+          load_font(gfx, static_cast<font_role>(fonts_open++));
+          return true;
+        }
+        if (font_warm == font_role_count) at = phase::reading;
+        return true;
+      case phase::reading: {
+        cache::section_bytes payload;
+        std::uint32_t index = 0;
+        cache::section_kind kind{};
+        if (in->next(index, kind, payload)) {
+          if (index < list.size() && !cached[index] && kind == list.kind(index))
+            cached[index] = begin_handing(index, std::move(payload));
+          return true;
+        }
+        in.reset();
+        for (std::size_t i = 0; i < list.size(); ++i)
+          if (!cached[i]) missing.push_back(i);
+        if (missing.empty()) {
+          at = phase::finishing;
+          return true;
+        }
+        from_elsewhere = elsewhere && elsewhere(missing);
+        out = std::make_unique<cache::writer>(place.file, place.key);
+        old = std::make_unique<cache::reader>(place.file, place.key);
+        at = phase::building;
+        return true;
+      }
+      case phase::building: {
+        if (next_built == list.size()) {
+          out->commit();
+          out.reset();
+          old.reset();
+          at = phase::finishing;
+          return true;
+        }
+        const std::size_t i = next_built;
+        if (cached[i]) {
+          // Copied over from the old file as it stands.
+          cache::section_bytes payload;
+          std::uint32_t index = 0;
+          cache::section_kind kind{};
+          while (old->next(index, kind, payload) && index < i) {
+          }
+          if (index == i && kind == list.kind(i)) out->add(static_cast<std::uint32_t>(i), kind, payload);
+          ++next_built;
+          return true;
+        }
+        cache::section_bytes payload;
+        bool made_here = true;
+        if (come[i] || from_elsewhere) {
+          if (!come[i]) return false;
+          payload = std::move(arrived[i]);
+          arrived[i] = {};
+          // What came in malformed is made here after all.
+          made_here = list.kind(i) == cache::section_kind::pictures ? !cache::read_pictures(payload)
+                                                                     : !cache::read_sounds(payload);
+          if (made_here) payload = {};
+        }
+        if (made_here) list.make(i, payload);
+        out->add(static_cast<std::uint32_t>(i), list.kind(i), payload);
+        ++next_built;
+        if (!begin_handing(i, std::move(payload))) ++sections_in;
+        return true;
+      }
+      case phase::finishing: {
+        registry_state& s = state();
+        s.timing.sections_built = static_cast<int>(missing.size());
+        s.timing.sections_cached = static_cast<int>(list.size() - missing.size());
+        end_load(list, roles, gfx, audio);
+        at = phase::done;
+        return false;
+      }
+      case phase::done:
+        return false;
+    }
+    return false;
+  }
+
+  platform::Gfx& gfx;
+  platform::Audio& audio;
+  const art_cache place;
+  const std::function<bool(const std::vector<std::size_t>&)> elsewhere;
+  const section_list list;
+  phase at = phase::fonts;
+  int fonts_open = 0, font_warm = 0, warm_letter = 0;
+  std::size_t sections_in = 0;
+  std::vector<std::vector<std::string>> roles;
+  std::vector<bool> cached;
+  std::unique_ptr<cache::reader> in;
+  handing hand;
+  std::vector<std::size_t> missing;
+  bool from_elsewhere = false;
+  std::vector<cache::section_bytes> arrived;
+  std::vector<bool> come;
+  std::unique_ptr<cache::writer> out;
+  std::unique_ptr<cache::reader> old;
+  std::size_t next_built = 0;
+};
+
+stepped_load::stepped_load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache,
+                           std::function<bool(const std::vector<std::size_t>&)> elsewhere)
+    : work_(std::make_unique<work>(gfx, audio, cache, std::move(elsewhere))) {}
+
+stepped_load::~stepped_load() = default;
+
+bool stepped_load::step(clock::time_point deadline) {
+  while (work_->advance() && clock::now() < deadline) {
+  }
+  return done();
+}
+
+bool stepped_load::done() const { return work_->at == work::phase::done; }
+
+double stepped_load::progress() const {
+  if (done()) return 1;
+  const double total = font_role_count + static_cast<double>(work_->list.size());
+  return std::min(0.999, (work_->fonts_open + static_cast<double>(work_->sections_in)) / total);
+}
+
+std::uint8_t* stepped_load::room(std::size_t index, std::size_t size) {
+  if (index >= work_->list.size()) return nullptr;
+  work_->come[index] = false;
+  return work_->arrived[index].resize(size);
+}
+
+void stepped_load::arrived(std::size_t index) {
+  if (index < work_->list.size()) work_->come[index] = true;
+}
+
+void stepped_load::make_here() { work_->from_elsewhere = false; }
 
 bool loaded() { return state().loaded; }
 

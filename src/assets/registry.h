@@ -8,7 +8,10 @@
 // -1 (which plays nothing); each unknown role is reported once on standard
 // error. The sprites belong to the Gfx they were loaded into, so `load`
 // must run again after that Gfx is replaced.
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,15 @@ struct Font;
 }  // namespace platform
 
 namespace assets {
+
+namespace cache {
+class section_bytes;
+}
+
+// The sections of the cache (groups of sounds, then painters), and one made
+// afresh: what the web page's painting worker makes.
+std::size_t section_count();
+void make_section(std::size_t index, cache::section_bytes& out);
 
 // Makes every picture and sound afresh and writes no cache (a test, the
 // contact sheet).
@@ -46,6 +58,43 @@ art_cache art_cache_in(const std::string& folder);
 // whichever thread hands them over.
 void load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache,
           const std::function<void()>& before_sounds = {});
+
+// The same load made in short steps, for a page with one thread, where the
+// browser must draw (the loading bar) and answer between them. Each `step`
+// works until its deadline, one picture, sound, font or cache section at a
+// time, and says whether all is in; the registry's contract is the same
+// once it is: every picture and sound made, lookups table reads. Painting
+// is the long part: the sections the cache lacks can be painted elsewhere
+// (a web worker) and handed in with `made`, in any order; unless `elsewhere`
+// takes them, the steps make them here, one section a step.
+class stepped_load {
+ public:
+  using clock = std::chrono::steady_clock;
+  // `elsewhere` is told the sections to make once the cache is read, and
+  // says whether it will hand them in.
+  stepped_load(platform::Gfx& gfx, platform::Audio& audio, const art_cache& cache,
+               std::function<bool(const std::vector<std::size_t>&)> elsewhere = {});
+  ~stepped_load();
+  stepped_load(const stepped_load&) = delete;
+  stepped_load& operator=(const stepped_load&) = delete;
+
+  // Works until `deadline` (at least one piece of work); true once done.
+  bool step(clock::time_point deadline);
+  bool done() const;
+  // The share done, 0 to 1, counted in sections and fonts.
+  double progress() const;
+  // A section made elsewhere comes in as the bytes of its payload: `room`
+  // gives the place for them, and `arrived` says they are all there.
+  std::uint8_t* room(std::size_t index, std::size_t size);
+  void arrived(std::size_t index);
+  // Elsewhere failed: what has not come in is made here.
+  void make_here();
+
+  struct work;
+
+ private:
+  std::unique_ptr<work> work_;
+};
 
 bool loaded();
 // Whether the last `load` went into these two (a later load into others

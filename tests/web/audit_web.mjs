@@ -48,7 +48,8 @@ async function launchForLighthouse() {
   const close = async () => {
     child.kill('SIGTERM');
     await new Promise((r) => (child.exitCode !== null ? r() : child.on('exit', r)));
-    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // Its helpers may still be writing for a moment; tmp keeps what they leave.
+    try { rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); } catch { /* left */ }
   };
   return { port, close };
 }

@@ -591,6 +591,10 @@ async function desktopProfile() {
   await page.waitFor('Module.kivraTiming.firstFrameMs !== null', 'the first frame after the reload');
   report.timing.second_visit = await page.evaluate(
     '({ first_frame_ms: Module.kivraTiming.firstFrameMs, loop_start_ms: Module.kivraTiming.loopStartMs })');
+  // The pictures painted by the first start (in its worker) come back from
+  // the browser's storage: nothing is painted again.
+  const painted = await page.evaluate('Module.kivraSectionsPainted ?? 0');
+  check(painted === 0, `a second start reads its pictures back from the browser's storage (${painted} sections painted)`);
   const free = new FreeGame(page);
   await free.frames(30);
   state = await free.state();

@@ -103,6 +103,9 @@ class Gfx {
   // Fonts, found through fontconfig by family and style ("Regular", "Bold").
   // Null, reported once on standard error, when the family is not installed.
   const Font* load_font(const std::string& family, const std::string& style, int size_px);
+  // Loads and rasterises these letters of the font ahead, so the first
+  // frames that use it lay out and draw their texts without doing so.
+  void warm_font(const Font* font, std::string_view letters);
 
   // Drawing state.
   void set_color(Color color) { color_ = color; }

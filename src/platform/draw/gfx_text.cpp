@@ -41,6 +41,14 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
   return fonts_.back().get();
 }
 
+void Gfx::warm_font(const Font* font, std::string_view letters) {
+  if (!font || !font->ttf || letters.empty()) return;
+  // Rendering loads each glyph's metrics and pixels into the font's cache.
+  if (SDL_Surface* surface =
+          TTF_RenderUTF8_Blended(font->ttf, std::string(letters).c_str(), SDL_Color{255, 255, 255, 255}))
+    SDL_FreeSurface(surface);
+}
+
 double Gfx::line_width(std::string_view line) {
   if (!font_ || !font_->ttf || line.empty()) return 0;
   if (const TextShape* shape = text_cache_.find_shape(TextCache::shape_key(font_, line))) return shape->width;

@@ -6,7 +6,11 @@
 
 namespace platform {
 
-void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool paced) {
+void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool paced,
+                    start_slice before) {
+  if (before)
+    while (before(std::chrono::steady_clock::now() + std::chrono::milliseconds(10)) < 1) {
+    }
   if (!paced) {
     while (step(true)) {
     }

@@ -19,6 +19,8 @@ namespace {
 struct web_loop {
   std::function<bool(bool)> step;
   std::function<void()> finish;
+  start_slice before;  // until it is done, the loop runs its slices instead of frames
+  bool slicing = false;
   FramePacer pacer{0};
   bool held = false;
   bool hidden = false;
@@ -52,10 +54,35 @@ bool timed_steps(double now) {
   return more;
 }
 
+// The start-up's slices run back to back, each in a task of its own (the
+// loop's timing switched to the browser's next task rather than its next
+// display frame); a slice passing a few ms would count as a long task on a
+// phone 4x slower. Then the frames begin, paced from now.
+constexpr auto slice_length = std::chrono::milliseconds(6);
+
+void start_slice_task() {
+  web_loop& l = loop();
+  if (!l.slicing) {
+    l.slicing = true;
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  }
+  const double share = l.before(std::chrono::steady_clock::now() + slice_length);
+  EM_ASM({ if (Module.kivraStartProgress) Module.kivraStartProgress($0); }, share);
+  if (share < 1) return;
+  l.before = nullptr;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  l.pacer.restart(emscripten_get_now());
+  EM_ASM({ Module.kivraLoopStarted(); });
+}
+
 // A display faster than 60 Hz calls more often than a step falls due; those
 // calls make nothing.
 void on_display_frame() {
   web_loop& l = loop();
+  if (l.before) {
+    start_slice_task();
+    return;
+  }
   if (l.held || l.hidden) return;
   timed_steps(emscripten_get_now());
 }
@@ -63,6 +90,7 @@ void on_display_frame() {
 // A held step: one step, drawn, whatever the time.
 bool held_step() {
   web_loop& l = loop();
+  if (l.before) return false;  // the start is not made yet
   l.pacer.restart(0);
   return timed_steps(0);
 }
@@ -75,14 +103,16 @@ void update_running() {
 
 }  // namespace
 
-void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool /*paced*/) {
+void run_frame_loop(std::function<bool(bool shown)> step, std::function<void()> finish, bool /*paced*/,
+                    start_slice before) {
   web_loop& l = loop();
   l.step = std::move(step);
   l.finish = std::move(finish);
+  l.before = std::move(before);
   l.pacer.restart(emscripten_get_now());
   // A page opened with ?hold=1 (the browser test) makes frames only when stepped.
   l.held = EM_ASM_INT({ return Module.kivraStartHeld ? 1 : 0; }) != 0;
-  EM_ASM({ Module.kivraLoopStarted(); });
+  if (!l.before) EM_ASM({ Module.kivraLoopStarted(); });
   // Does not return: the caller's frame stays as it is for `step`.
   emscripten_set_main_loop(on_display_frame, 0, 1);
 }
