@@ -194,12 +194,15 @@ void land_all_of(PendingClear& clear, SDL_Surface* surface, const Canvas& pixels
 }  // namespace
 
 SDL_Renderer* Gfx::shape_renderer() const {
-  // SDL's renderer draws where it will: every pixel real first.
+  // SDL's renderer draws where it will: every pixel real first, and none
+  // known to hold the cleared colour after.
   if (software_ && target_) {
     land_all_of(target_->clear, target_->surface, canvas_of(target_->surface));
+    target_->clear.forget_clean();
     return target_->renderer;
   }
   land_clear();
+  image_clear_.forget_clean();
   return renderer_;
 }
 
