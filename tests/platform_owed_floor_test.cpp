@@ -139,22 +139,28 @@ TEST(OwedFloor, ReadsAsTheFloorCopiedAtOnce) {
       auto gfx = Gfx::create_headless();
       ASSERT_TRUE(gfx);
       Scene scene(*gfx, halves);
-      // Two frames, the first unseen, the second seen: the unseen one must
-      // leave nothing behind.
+      // An unseen frame, which must leave nothing behind, then three seen
+      // ones: the floor darkened once the light holds still is used from
+      // the third.
       gfx->set_unseen(true);
       gfx->clear(platform::Color::hex(0x203040));
       c.draw(scene);
       gfx->frame_done();
       gfx->set_unseen(false);
-      gfx->clear(platform::Color::hex(0x203040));
-      c.draw(scene);
-      frames[halves] = gfx->read_pixels();
+      for (int frame = 0; frame < 3; ++frame) {
+        gfx->clear(platform::Color::hex(0x203040));
+        c.draw(scene);
+        const std::vector<std::uint32_t> pixels = gfx->read_pixels();
+        frames[halves].insert(frames[halves].end(), pixels.begin(), pixels.end());
+        gfx->frame_done();
+      }
     }
     ASSERT_EQ(frames[0].size(), frames[1].size());
     std::size_t differing = 0, first = 0;
     for (std::size_t i = 0; i < frames[0].size(); ++i)
       if (frames[0][i] != frames[1][i] && differing++ == 0) first = i;
-    EXPECT_EQ(differing, 0u) << c.what << ": first at " << first % view_width << ", " << first / view_width;
+    EXPECT_EQ(differing, 0u) << c.what << ": first at " << first % view_width << ", " << first / view_width % view_height
+                             << " of frame " << first / (view_width * view_height);
   }
 }
 

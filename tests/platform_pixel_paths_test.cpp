@@ -128,7 +128,8 @@ TEST(PixelPaths, LightMultipliedFromAWaitingFloorMatchesTheFloorCopiedFirst) {
     for (const int count : {1, 8, 15, 16, 23, 40, 100}) {
       const auto blocks = [&] {
         std::vector<std::uint32_t> out = drawn;
-        platform::multiply_blocks(out.data(), floor.data(), layer.data(), count, from_floor);
+        platform::multiply_blocks(out.data(), floor.data(), layer.data(), count, from_floor & ~std::uint64_t{0x2},
+                                  from_floor & 0x2);
         return out;
       };
       expect_every_level_alike("multiply_blocks", blocks);
@@ -136,6 +137,10 @@ TEST(PixelPaths, LightMultipliedFromAWaitingFloorMatchesTheFloorCopiedFirst) {
       for (int i = 0; i < count; ++i)
         if ((from_floor >> (i / 16)) & 1) copied_first[static_cast<std::size_t>(i)] = floor[static_cast<std::size_t>(i)];
       platform::multiply_span(copied_first.data(), layer.data(), count);
+      // The block left alone keeps what was drawn.
+      if (from_floor & 0x2)
+        for (int i = 16; i < std::min(count, 32); ++i)
+          copied_first[static_cast<std::size_t>(i)] = drawn[static_cast<std::size_t>(i)];
       EXPECT_EQ(blocks(), copied_first) << count << " pixels, blocks " << from_floor;
     }
 }

@@ -257,7 +257,19 @@ class Gfx {
   struct OwedFloor {
     const std::uint32_t* row = nullptr;  // the picture's pixel for image column 0
     std::uint64_t blocks = 0;            // blocks not copied in yet
+    const SpanImage* picture = nullptr;
+    int picture_row = 0, column = 0;  // `row` is that row of the picture from that column, less it
   };
+  // The floor picture multiplied by one flat colour of the light layer, made
+  // once that colour has held for two frames: where the layer is flat over
+  // a waiting floor the product is copied from here.
+  struct DarkFloor {
+    const SpanImage* picture = nullptr;
+    std::uint32_t colour = 0;
+    std::uint64_t asked = 0;  // the frame it was last asked for and not made
+    std::vector<std::uint32_t> pixels;
+  };
+  const std::uint32_t* dark_floor(const SpanImage* picture, std::uint32_t colour);
   // Draws a plain picture over the image, putting off the rows it covers
   // from edge to edge; false, nothing drawn, when it cannot.
   bool draw_floor(const SpanImage& image, int x, int y);
@@ -342,6 +354,7 @@ class Gfx {
   mutable PendingClear image_clear_;  // of the software image
   mutable std::vector<OwedFloor> owed_floor_;  // by row of the image
   mutable bool floor_owed_ = false;
+  DarkFloor dark_floor_;  // let go whenever a prepared picture goes
   ShownFrame shown_frame_;            // what a software window shows
 
   Color color_ = c_white;

@@ -78,6 +78,25 @@ void Gfx::land_floor(PixelRect rect) const {
   for (int y = top; y < bottom; ++y) land_floor_row(y, rect.left, rect.right);
 }
 
+const std::uint32_t* Gfx::dark_floor(const SpanImage* picture, std::uint32_t colour) {
+  if (!picture) return nullptr;
+  if (dark_floor_.picture == picture && dark_floor_.colour == colour && !dark_floor_.pixels.empty())
+    return dark_floor_.pixels.data();
+  // A colour that changes every frame (dusk falling) is not worth making.
+  const bool again = dark_floor_.picture == picture && dark_floor_.colour == colour && frame_ - dark_floor_.asked == 1;
+  if (!again) {
+    dark_floor_ = DarkFloor{picture, colour, frame_, {}};
+    return nullptr;
+  }
+  const int width = picture->width(), height = picture->height();
+  dark_floor_.pixels.resize(static_cast<std::size_t>(width) * height);
+  const std::vector<std::uint32_t> flat(static_cast<std::size_t>(width), colour);
+  for (int row = 0; row < height; ++row)
+    multiply_span_over(dark_floor_.pixels.data() + static_cast<std::size_t>(row) * width, picture->row_pixels(row),
+                       flat.data(), width);
+  return dark_floor_.pixels.data();
+}
+
 void Gfx::multiply_over_floor(std::uint32_t* image, int pitch, int x, int y, const Layer& layer, int layer_x,
                               int layer_y, int width, int height) {
   const auto* pixels = static_cast<const std::uint32_t*>(layer.surface->pixels);
@@ -100,15 +119,27 @@ void Gfx::multiply_over_floor(std::uint32_t* image, int pitch, int x, int y, con
     if (x % floor_block == 0 && waiting != 0) {
       // The whole row in one pass over its blocks.
       if (!layer.clear.active()) {
-        multiply_blocks(out, owed.row + x, in, width, waiting >> (x / floor_block));
+        multiply_blocks(out, owed.row + x, in, width, waiting >> (x / floor_block), 0);
       } else {
         // The flat row with the layer's real pixels of this row put in, and
         // taken out again after.
         const RowSpan real = layer.clear.real(layer_y + row);
         const int a = std::clamp(real.from - layer_x, 0, width), b = std::clamp(real.to - layer_x, a, width);
+        // Waiting blocks under the flat part alone: copied already multiplied.
+        std::uint64_t dark = 0;
+        if (const std::uint32_t* darkened = dark_floor(owed.picture, layer.clear.colour())) {
+          dark = waiting & ~floor_blocks(x + a, x + b);
+          // Indexed by the image's columns, as `owed.row` is.
+          const std::uint32_t* dark_row =
+              darkened + static_cast<std::size_t>(owed.picture_row) * owed.picture->width() + owed.column;
+          each_stretch(dark, surface_->w, [&](int from, int to) {
+            copy_span(out + (from - x), dark_row + from, static_cast<std::size_t>(to - from));
+          });
+        }
         std::uint32_t* whole = flat.data() + layer_x;
         copy_span(whole + a, in + a, static_cast<std::size_t>(b - a));
-        multiply_blocks(out, owed.row + x, whole, width, waiting >> (x / floor_block));
+        multiply_blocks(out, owed.row + x, whole, width, (waiting & ~dark) >> (x / floor_block),
+                        dark >> (x / floor_block));
         copy_span(whole + a, flat_kept.data() + layer_x + a, static_cast<std::size_t>(b - a));
       }
       owed.blocks &= ~waiting;
@@ -167,7 +198,8 @@ bool Gfx::draw_floor(const SpanImage& image, int x, int y) {
     draw_band(band, row);
     band = row + 1;
     image_clear_.cover(target, row, 0, width);
-    owed_floor_[static_cast<std::size_t>(row)] = OwedFloor{image.row_pixels(row - oy) - ox, floor_blocks(0, width)};
+    owed_floor_[static_cast<std::size_t>(row)] =
+        OwedFloor{image.row_pixels(row - oy) - ox, floor_blocks(0, width), &image, row - oy, -ox};
     floor_owed_ = true;
   }
   draw_band(band, bottom);
@@ -415,6 +447,7 @@ void Gfx::trim_bakes(std::size_t budget_bytes) {
     if (oldest == bakes_.end()) return;
     baked_bytes_ -= oldest->second.image.bytes();
     bakes_.erase(oldest);
+    dark_floor_ = DarkFloor{};
   }
 }
 

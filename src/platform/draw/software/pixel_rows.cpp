@@ -150,9 +150,10 @@ KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* under
 }
 
 KIVRA_AVX2 int multiply_blocks_avx2(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in,
-                                    int count, std::uint64_t from_elsewhere) {
+                                    int count, std::uint64_t from_elsewhere, std::uint64_t left_alone) {
   int i = 0;
   for (int block = 0; block < 64 && i + 16 <= count; ++block, i += 16) {
+    if ((left_alone >> block) & 1) continue;
     const std::uint32_t* under = (from_elsewhere >> block) & 1 ? elsewhere : out;
     store8(out + i, multiply8(load8(under + i), load8(in + i)));
     store8(out + i + 8, multiply8(load8(under + i + 8), load8(in + i + 8)));
@@ -264,15 +265,16 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) { multiply_span_over(out, out, in, count); }
 
 void multiply_blocks(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in, int count,
-                     std::uint64_t from_elsewhere) {
+                     std::uint64_t from_elsewhere, std::uint64_t left_alone) {
   int i = 0;
   const SimdLevel level = simd_level();
 #if KIVRA_HAS_AVX2
-  if (level == SimdLevel::avx2) i = multiply_blocks_avx2(out, elsewhere, in, count, from_elsewhere);
+  if (level == SimdLevel::avx2) i = multiply_blocks_avx2(out, elsewhere, in, count, from_elsewhere, left_alone);
 #endif
   (void)level;
   for (; i < count; i += 16) {
     const int block = i / 16;
+    if (block < 64 && (left_alone >> block) & 1) continue;
     const std::uint32_t* under = block < 64 && (from_elsewhere >> block) & 1 ? elsewhere : out;
     multiply_span_over(out + i, under + i, in + i, std::min(16, count - i));
   }
