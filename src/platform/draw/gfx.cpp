@@ -502,7 +502,7 @@ void Gfx::frame_done() {
   std::erase_if(bakes_, [this](auto& entry) {
     if (entry.second.kept || frame_ - entry.second.last_used < 600) return false;
     baked_bytes_ -= entry.second.image.bytes();
-    dark_floor_ = DarkFloor{};
+    if (&entry.second.image == dark_floor_.picture) dark_floor_ = DarkFloor{};
     return true;
   });
 }

@@ -354,7 +354,7 @@ class Gfx {
   mutable PendingClear image_clear_;  // of the software image
   mutable std::vector<OwedFloor> owed_floor_;  // by row of the image
   mutable bool floor_owed_ = false;
-  DarkFloor dark_floor_;  // let go whenever a prepared picture goes
+  DarkFloor dark_floor_;  // let go with the prepared picture it is made from
   ShownFrame shown_frame_;            // what a software window shows
 
   Color color_ = c_white;

@@ -446,8 +446,8 @@ void Gfx::trim_bakes(std::size_t budget_bytes) {
       if (!it->second.kept && (oldest == bakes_.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
     if (oldest == bakes_.end()) return;
     baked_bytes_ -= oldest->second.image.bytes();
+    if (&oldest->second.image == dark_floor_.picture) dark_floor_ = DarkFloor{};
     bakes_.erase(oldest);
-    dark_floor_ = DarkFloor{};
   }
 }
 
