@@ -48,6 +48,79 @@ TEST(PendingClear, LandsWhereDrawnAndEverywhereAtTheEndWithoutTouchingCoveredPix
     }
 }
 
+// A clear of the colour the last one left writes only the blocks drawn on
+// since; any other clear, or drawing it did not see, writes everything.
+TEST(PendingClear, AClearOfTheSameColourWritesOnlyWhatWasDrawnSince) {
+  constexpr int width = 128, height = 4;
+  std::vector<std::uint32_t> pixels(width * height, stale);
+  const Canvas canvas{pixels.data(), width, height, width};
+  const auto at = [&](int x, int y) -> std::uint32_t& { return pixels[static_cast<std::size_t>(y) * width + x]; };
+  const auto draw = [&](PendingClear& clear, PixelRect rect) {
+    clear.land(canvas, rect);
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) at(x, y) = drawn;
+  };
+  PendingClear clear;
+  clear.start(canvas, cleared);
+  draw(clear, PixelRect{10, 1, 20, 2});
+  clear.land_all(canvas);
+  // A pixel far from anything drawn, changed behind the clear's back, shows
+  // whether the next clear writes there.
+  const std::uint32_t marker = 0xFF123456u;
+  at(100, 3) = marker;
+  clear.start(canvas, cleared);
+  draw(clear, PixelRect{100, 0, 104, 1});
+  clear.land_all(canvas);
+  EXPECT_EQ(at(100, 3), marker) << "a pixel the last clear left clean is not written again";
+  EXPECT_EQ(at(15, 1), cleared) << "what was drawn last time is cleared";
+  EXPECT_EQ(at(101, 0), drawn);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (!(y == 3 && x == 100) && !(y == 0 && x >= 100 && x < 104)) ASSERT_EQ(at(x, y), cleared) << x << ", " << y;
+  struct Case {
+    const char* what;
+    std::uint32_t colour;
+    bool drawn_unseen;
+  };
+  for (const Case& c : {Case{"another colour", 0xFF000000u, false}, Case{"drawing it did not see", cleared, true}}) {
+    at(100, 3) = marker;
+    if (c.drawn_unseen) clear.forget_clean();
+    clear.start(canvas, c.colour);
+    clear.land_all(canvas);
+    EXPECT_EQ(at(100, 3), c.colour) << c.what;
+    EXPECT_EQ(at(101, 0), c.colour) << c.what;
+  }
+}
+
+// Frame after frame on the software image, whatever moves, and with SDL's
+// own renderer drawing outlines between: each frame reads as the same
+// drawing on an image fresh from its start.
+TEST(PendingClear, QuietFramesReadAsDrawnOnAFreshImage) {
+  auto kept = platform::Gfx::create_headless();
+  ASSERT_TRUE(kept);
+  const platform::Color background = platform::Color::hex(0x203040);
+  const auto frame = [&](platform::Gfx& gfx, int n) {
+    gfx.clear(platform::c_black);
+    gfx.clear(background);
+    gfx.set_color(platform::Color::hex(0xE0C000));
+    gfx.set_alpha(0.5);
+    gfx.draw_rectangle(30 + 40 * n, 100, 99 + 40 * n, 149, false);
+    gfx.set_alpha(1);
+    gfx.draw_rectangle(600, 10 * n, 700, 10 * n + 5, false);
+    // Last, so nothing drawn after it is what tells.
+    if (n % 2 == 1) gfx.draw_rectangle(300, 500 + n, 420, 640, true);
+  };
+  for (int n = 0; n < 5; ++n) {
+    frame(*kept, n);
+    const std::vector<std::uint32_t> pixels = kept->read_pixels();
+    kept->frame_done();
+    auto fresh = platform::Gfx::create_headless();
+    ASSERT_TRUE(fresh);
+    frame(*fresh, n);
+    ASSERT_TRUE(pixels == fresh->read_pixels()) << "frame " << n;
+  }
+}
+
 // Through the software image: a frame cleared, a layer cleared to grey with
 // one lit square, multiplied over the view, reads as drawn in full.
 TEST(PendingClear, TheSoftwareImageAndItsLayersReadAsIfClearedAtOnce) {

@@ -119,6 +119,32 @@ TEST(PixelPaths, BlendedRunsMatchThePlainOneAtEveryLengthAndFade) {
       });
 }
 
+// A layer multiplied into a row from another (the floor still waiting), by
+// blocks of sixteen taken from there or in place: at every level as the
+// plain sums, and as multiplying in place what was copied first.
+TEST(PixelPaths, LightMultipliedFromAWaitingFloorMatchesTheFloorCopiedFirst) {
+  const std::vector<std::uint32_t> floor = noise(100, 31), layer = noise(100, 32), drawn = noise(100, 33);
+  for (const std::uint64_t from_floor : {std::uint64_t{0}, std::uint64_t{0x5}, std::uint64_t{0x3F}, ~std::uint64_t{0}})
+    for (const int count : {1, 8, 15, 16, 23, 40, 100}) {
+      const auto blocks = [&] {
+        std::vector<std::uint32_t> out = drawn;
+        platform::multiply_blocks(out.data(), floor.data(), layer.data(), count, from_floor & ~std::uint64_t{0x2},
+                                  from_floor & 0x2);
+        return out;
+      };
+      expect_every_level_alike("multiply_blocks", blocks);
+      std::vector<std::uint32_t> copied_first = drawn;
+      for (int i = 0; i < count; ++i)
+        if ((from_floor >> (i / 16)) & 1) copied_first[static_cast<std::size_t>(i)] = floor[static_cast<std::size_t>(i)];
+      platform::multiply_span(copied_first.data(), layer.data(), count);
+      // The block left alone keeps what was drawn.
+      if (from_floor & 0x2)
+        for (int i = 16; i < std::min(count, 32); ++i)
+          copied_first[static_cast<std::size_t>(i)] = drawn[static_cast<std::size_t>(i)];
+      EXPECT_EQ(blocks(), copied_first) << count << " pixels, blocks " << from_floor;
+    }
+}
+
 TEST(PixelPaths, PicturesAndLayersMatchThePlainOneInEveryBlendMode) {
   const int w = 29, h = 9;
   const std::vector<std::uint32_t> picture = noise(static_cast<std::size_t>(w) * h, 31, true);

@@ -50,7 +50,7 @@ const std::map<std::string, std::set<std::string>> offered = {
     {"camp/sled_yard", {"sled_yard_view.h", "sled_card.h", "sled_deals.h"}},
     {"camp/walk", {"realcamp_active.h", "realcamp_world.h"}},
     {"platform/draw", {"gfx.h", "geometry.h", "sprite.h", "png_file.h"}},
-    {"platform/draw/software", {"software_canvas.h", "pending_clear.h", "shown_frame.h"}},
+    {"platform/draw/software", {"software_canvas.h", "pending_clear.h", "shown_frame.h", "pixel_rows.h"}},
     {"platform/text", {"text_cache.h", "font_files.h"}},
     {"platform/window", {"window.h", "letterbox.h", "page_canvas.h"}},
     {"platform/input", {"input.h", "gamepad.h", "script.h", "random_input.h"}},

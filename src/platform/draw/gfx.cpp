@@ -194,12 +194,15 @@ void land_all_of(PendingClear& clear, SDL_Surface* surface, const Canvas& pixels
 }  // namespace
 
 SDL_Renderer* Gfx::shape_renderer() const {
-  // SDL's renderer draws where it will: every pixel real first.
+  // SDL's renderer draws where it will: every pixel real first, and none
+  // known to hold the cleared colour after.
   if (software_ && target_) {
     land_all_of(target_->clear, target_->surface, canvas_of(target_->surface));
+    target_->clear.forget_clean();
     return target_->renderer;
   }
   land_clear();
+  image_clear_.forget_clean();
   return renderer_;
 }
 
@@ -207,7 +210,12 @@ SDL_Renderer* Gfx::shape_renderer_as_is() const { return software_ && target_ ? 
 
 void Gfx::land_clear() const {
   // Only the software image has a clear to land (a GPU renderer has no image).
-  if (!surface_ || !image_clear_.active()) return;
+  if (!surface_) return;
+  if (floor_owed_) {
+    land_floor(PixelRect{0, 0, surface_->w, surface_->h});
+    floor_owed_ = false;
+  }
+  if (!image_clear_.active()) return;
   land_all_of(image_clear_, surface_, canvas_of(surface_));
 }
 
@@ -296,6 +304,11 @@ void Gfx::clear(Color color, double alpha) {
     // What SDL still holds back lands first; the clear itself waits.
     SDL_Surface* surface = target_ ? target_->surface : surface_;
     SDL_RenderFlush(target_ ? target_->renderer : renderer_);
+    // A floor put off is cleared away with the rest.
+    if (!target_ && floor_owed_) {
+      for (OwedFloor& owed : owed_floor_) owed.blocks = 0;
+      floor_owed_ = false;
+    }
     target_clear().start(canvas_of(surface), SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     return;
   }
@@ -490,6 +503,7 @@ void Gfx::frame_done() {
   std::erase_if(bakes_, [this](auto& entry) {
     if (entry.second.kept || frame_ - entry.second.last_used < 600) return false;
     baked_bytes_ -= entry.second.image.bytes();
+    if (&entry.second.image == dark_floor_.picture) dark_floor_ = DarkFloor{};
     return true;
   });
 }
@@ -563,12 +577,19 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
     const int width = std::min(layer->width, onto_surface->w - left) - from_x;
     const int height = std::min(layer->height, onto_surface->h - top) - from_y;
     if (width <= 0 || height <= 0) return;
+    // The night's light multiplied over a floor put off reads the floor
+    // where it still waits, and writes the product in its place.
+    const bool over_floor = !target_ && floor_owed_ && soft_blend() == Blend::multiply;
     const Canvas onto =
-        canvas(PixelRect{left + from_x, top + from_y, left + from_x + width, top + from_y + height});
+        canvas(PixelRect{left + from_x, top + from_y, left + from_x + width, top + from_y + height}, !over_floor);
     const auto* pixels = static_cast<const std::uint32_t*>(layer->surface->pixels);
     const int layer_pitch = layer->surface->pitch / 4;
     std::uint32_t* image = onto.pixels + static_cast<std::size_t>(top + from_y) * onto.pitch + left + from_x;
     const std::uint32_t* from = pixels + static_cast<std::size_t>(from_y) * layer_pitch + from_x;
+    if (over_floor) {
+      multiply_over_floor(image, onto.pitch, left + from_x, top + from_y, *layer, from_x, from_y, width, height);
+      return;
+    }
     if (!layer->clear.active()) {
       compose_layer(image, onto.pitch, from, layer_pitch, width, height, alpha, soft_blend());
       return;
@@ -605,7 +626,7 @@ void Gfx::layer_capture_view(Layer* layer) {
     // A clear nothing has drawn over yet leaves the last frame in the image,
     // which is what a still taken now shows; one that has begun to land
     // lands whole first, as it would have at its first draw.
-    if (image_clear_.begun()) land_clear();
+    if (image_clear_.begun() || floor_owed_) land_clear();
     SDL_RenderFlush(renderer_);
     SDL_RenderFlush(layer->renderer);
     layer->clear.cancel();  // every pixel is overwritten

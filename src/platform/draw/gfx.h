@@ -253,9 +253,41 @@ class Gfx {
   SDL_Surface* target_surface();
   // The same as a canvas, with the pending clear landed only over `touched`,
   // or under a span image about to be drawn as given.
-  Canvas canvas(PixelRect touched);
+  Canvas canvas(PixelRect touched, bool with_floor = true);
   Canvas canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip);
   PendingClear& target_clear() { return target_ ? target_->clear : image_clear_; }
+  // The floor put off. A row of the image that an opaque picture covers
+  // from edge to edge (the trail's floor) holds it in promise only: it is
+  // copied in, a block of pixels at a time, where something draws over it,
+  // and the night's light layer multiplies the rest straight from the
+  // picture, so the floor is not copied and then read again.
+  struct OwedFloor {
+    const std::uint32_t* row = nullptr;  // the picture's pixel for image column 0
+    std::uint64_t blocks = 0;            // blocks not copied in yet
+    const SpanImage* picture = nullptr;
+    int picture_row = 0, column = 0;  // `row` is that row of the picture from that column, less it
+  };
+  // The floor picture multiplied by one flat colour of the light layer, made
+  // once that colour has held for two frames: where the layer is flat over
+  // a waiting floor the product is copied from here.
+  struct DarkFloor {
+    const SpanImage* picture = nullptr;
+    std::uint32_t colour = 0;
+    std::uint64_t asked = 0;  // the frame it was last asked for and not made
+    std::vector<std::uint32_t> pixels;
+  };
+  const std::uint32_t* dark_floor(const SpanImage* picture, std::uint32_t colour);
+  // Draws a plain picture over the image, putting off the rows it covers
+  // from edge to edge; false, nothing drawn, when it cannot.
+  bool draw_floor(const SpanImage& image, int x, int y);
+  void land_floor(PixelRect rect) const;
+  void land_floor_row(int y, int from, int to) const;
+  void land_floor_blocks(int y, std::uint64_t blocks) const;
+  // Multiplies the layer's pixels from (layer_x, layer_y), width × height of
+  // them, into the image from (x, y), where `image` points, reading a row's
+  // floor where it still waits.
+  void multiply_over_floor(std::uint32_t* image, int pitch, int x, int y, const Layer& layer, int layer_x, int layer_y,
+                           int width, int height);
   // A surface's pixels as a canvas to draw on.
   static Canvas canvas_of(SDL_Surface* surface);
   // One frame of a picture as the source of a turned or scaled draw.
@@ -332,6 +364,9 @@ class Gfx {
   bool onto_page_canvas_ = false;     // the software image shown on a web page's canvas
   int cut_mode_ = 0;                   // the composed blend mode for `Blend::cut`, 0 when unsupported
   mutable PendingClear image_clear_;  // of the software image
+  mutable std::vector<OwedFloor> owed_floor_;  // by row of the image
+  mutable bool floor_owed_ = false;
+  DarkFloor dark_floor_;  // let go with the prepared picture it is made from
   ShownFrame shown_frame_;            // what a software window shows
 
   Color color_ = c_white;

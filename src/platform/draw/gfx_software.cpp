@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_rows.h"
 
 namespace platform {
 
@@ -19,23 +21,208 @@ Canvas Gfx::canvas_of(SDL_Surface* surface) {
   return Canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
-Canvas Gfx::canvas(PixelRect touched) {
+namespace {
+
+constexpr int floor_block = 16;  // px
+
+// The floor's blocks that pixels [from, to) of a row lie in, one bit each.
+std::uint64_t floor_blocks(int from, int to) {
+  if (from >= to) return 0;
+  const int first = from / floor_block, last = (to - 1) / floor_block;
+  const std::uint64_t upto = last >= 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1;
+  return upto & ~((std::uint64_t{1} << first) - 1);
+}
+
+// Calls each(from, to) for the pixels of every stretch of neighbouring
+// blocks in `blocks`, up to `width`.
+template <class Each>
+void each_stretch(std::uint64_t blocks, int width, Each each) {
+  while (blocks != 0) {
+    const int first = std::countr_zero(blocks);
+    const int count = std::countr_one(blocks >> first);
+    const int from = first * floor_block, to = std::min((first + count) * floor_block, width);
+    if (from < to) each(from, to);
+    blocks = count >= 64 ? 0 : blocks & ~(((std::uint64_t{1} << count) - 1) << first);
+  }
+}
+
+}  // namespace
+
+Canvas Gfx::canvas(PixelRect touched, bool with_floor) {
   // What SDL holds back lands, not the pending clear: SDL's renderer lands
   // that before it is handed any drawing.
   SDL_RenderFlush(target_ ? target_->renderer : renderer_);
   SDL_Surface* surface = target_ ? target_->surface : surface_;
   const Canvas target = canvas_of(surface);
+  if (!target_ && with_floor) land_floor(touched);
   target_clear().land(target, touched);
   return target;
 }
 
+void Gfx::land_floor_row(int y, int from, int to) const {
+  land_floor_blocks(y, floor_blocks(std::max(from, 0), std::min(to, surface_->w)));
+}
+
+void Gfx::land_floor_blocks(int y, std::uint64_t blocks) const {
+  OwedFloor& owed = owed_floor_[static_cast<std::size_t>(y)];
+  const std::uint64_t due = owed.blocks & blocks;
+  if (due == 0) return;
+  std::uint32_t* row = static_cast<std::uint32_t*>(surface_->pixels) + static_cast<std::size_t>(y) * (surface_->pitch / 4);
+  each_stretch(due, surface_->w, [&](int a, int b) { copy_span(row + a, owed.row + a, static_cast<std::size_t>(b - a)); });
+  owed.blocks &= ~due;
+}
+
+void Gfx::land_floor(PixelRect rect) const {
+  if (!floor_owed_) return;
+  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, surface_->h);
+  for (int y = top; y < bottom; ++y) land_floor_row(y, rect.left, rect.right);
+}
+
+const std::uint32_t* Gfx::dark_floor(const SpanImage* picture, std::uint32_t colour) {
+  if (!picture) return nullptr;
+  if (dark_floor_.picture == picture && dark_floor_.colour == colour && !dark_floor_.pixels.empty())
+    return dark_floor_.pixels.data();
+  // A colour that changes every frame (dusk falling) is not worth making.
+  const bool again = dark_floor_.picture == picture && dark_floor_.colour == colour && frame_ - dark_floor_.asked == 1;
+  if (!again) {
+    dark_floor_ = DarkFloor{picture, colour, frame_, {}};
+    return nullptr;
+  }
+  const int width = picture->width(), height = picture->height();
+  dark_floor_.pixels.resize(static_cast<std::size_t>(width) * height);
+  const std::vector<std::uint32_t> flat(static_cast<std::size_t>(width), colour);
+  for (int row = 0; row < height; ++row)
+    multiply_span_over(dark_floor_.pixels.data() + static_cast<std::size_t>(row) * width, picture->row_pixels(row),
+                       flat.data(), width);
+  return dark_floor_.pixels.data();
+}
+
+void Gfx::multiply_over_floor(std::uint32_t* image, int pitch, int x, int y, const Layer& layer, int layer_x,
+                              int layer_y, int width, int height) {
+  const auto* pixels = static_cast<const std::uint32_t*>(layer.surface->pixels);
+  const int layer_pitch = layer.surface->pitch / 4;
+  // Where the layer still holds its cleared colour in promise, that colour,
+  // from one row of it.
+  thread_local std::vector<std::uint32_t> flat, flat_kept;
+  if (layer.clear.active()) {
+    flat.assign(static_cast<std::size_t>(layer.width), layer.clear.colour());
+    flat_kept = flat;
+  }
+  for (int row = 0; row < height; ++row) {
+    std::uint32_t* out = image + static_cast<std::size_t>(row) * pitch;
+    const std::uint32_t* in = pixels + static_cast<std::size_t>(layer_y + row) * layer_pitch + layer_x;
+    // A block the layer covers only in part is copied in whole first.
+    if (x % floor_block != 0) land_floor_row(y + row, x, x + 1);
+    if ((x + width) % floor_block != 0) land_floor_row(y + row, x + width, x + width + 1);
+    OwedFloor& owed = owed_floor_[static_cast<std::size_t>(y + row)];
+    const std::uint64_t waiting = owed.blocks & floor_blocks(x, x + width);
+    if (x % floor_block == 0 && waiting != 0) {
+      // The whole row in one pass over its blocks.
+      if (!layer.clear.active()) {
+        multiply_blocks(out, owed.row + x, in, width, waiting >> (x / floor_block), 0);
+      } else {
+        // The flat row with the layer's real pixels of this row put in, and
+        // taken out again after.
+        const RowSpan real = layer.clear.real(layer_y + row);
+        const int a = std::clamp(real.from - layer_x, 0, width), b = std::clamp(real.to - layer_x, a, width);
+        // Waiting blocks under the flat part alone: copied already multiplied.
+        std::uint64_t dark = 0;
+        if (const std::uint32_t* darkened = dark_floor(owed.picture, layer.clear.colour())) {
+          dark = waiting & ~floor_blocks(x + a, x + b);
+          // Indexed by the image's columns, as `owed.row` is.
+          const std::uint32_t* dark_row =
+              darkened + static_cast<std::size_t>(owed.picture_row) * owed.picture->width() + owed.column;
+          each_stretch(dark, surface_->w, [&](int from, int to) {
+            copy_span(out + (from - x), dark_row + from, static_cast<std::size_t>(to - from));
+          });
+        }
+        std::uint32_t* whole = flat.data() + layer_x;
+        copy_span(whole + a, in + a, static_cast<std::size_t>(b - a));
+        multiply_blocks(out, owed.row + x, whole, width, (waiting & ~dark) >> (x / floor_block),
+                        dark >> (x / floor_block));
+        copy_span(whole + a, flat_kept.data() + layer_x + a, static_cast<std::size_t>(b - a));
+      }
+      owed.blocks &= ~waiting;
+      continue;
+    }
+    // Layer pixels [a, b) of this row into the image: from the floor in its
+    // waiting blocks, in place elsewhere.
+    const auto multiply = [&](const std::uint32_t* source, int a, int b) {
+      if (a >= b) return;
+      if (waiting == 0) {
+        multiply_span(out + a, source + a, b - a);
+        return;
+      }
+      int done = a;
+      each_stretch(waiting & floor_blocks(x + a, x + b), surface_->w, [&](int from, int to) {
+        from = std::max(from - x, a);
+        to = std::min(to - x, b);
+        multiply_span(out + done, source + done, from - done);
+        multiply_span_over(out + from, owed.row + x + from, source + from, to - from);
+        done = to;
+      });
+      multiply_span(out + done, source + done, b - done);
+    };
+    if (!layer.clear.active()) {
+      multiply(in, 0, width);
+    } else {
+      const RowSpan real = layer.clear.real(layer_y + row);
+      const int a = std::clamp(real.from - layer_x, 0, width), b = std::clamp(real.to - layer_x, a, width);
+      // `flat` indexed as the layer row is.
+      const std::uint32_t* flat_row = flat.data() + layer_x;
+      multiply(flat_row, 0, a);
+      multiply(in, a, b);
+      multiply(flat_row, b, width);
+    }
+    owed.blocks &= ~waiting;
+  }
+}
+
+bool Gfx::draw_floor(const SpanImage& image, int x, int y) {
+  const int width = surface_->w;
+  if (target_ || soft_blend() != Blend::normal || width > 64 * floor_block) return false;
+  const int ox = x + image.left(), oy = y + image.top();
+  const int top = std::max(oy, 0), bottom = std::min(oy + image.height(), surface_->h);
+  if (ox > 0 || ox + image.width() < width || top >= bottom) return false;
+  const Canvas target = canvas(PixelRect{});
+  owed_floor_.resize(static_cast<std::size_t>(surface_->h));
+  // Rows covered from edge to edge wait; the bands between are drawn now.
+  const auto draw_band = [&](int from, int to) {
+    if (from >= to) return;
+    const PixelRect band{0, from, width, to};
+    image.draw(canvas_under(image, x, y, Blend::normal, 255, band), x, y, Blend::normal, 255, band);
+  };
+  int band = top;
+  for (int row = top; row < bottom; ++row) {
+    if (!image.opaque_across(row - oy, -ox, width - ox)) continue;
+    draw_band(band, row);
+    band = row + 1;
+    image_clear_.cover(target, row, 0, width);
+    owed_floor_[static_cast<std::size_t>(row)] =
+        OwedFloor{image.row_pixels(row - oy) - ox, floor_blocks(0, width), &image, row - oy, -ox};
+    floor_owed_ = true;
+  }
+  draw_band(band, bottom);
+  return true;
+}
+
 Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) {
   const Canvas target = canvas(PixelRect{});
-  PendingClear& pending = target_clear();
-  if (!pending.active()) return target;
   const int ox = x + image.left(), oy = y + image.top();
   const PixelRect area =
       intersect(intersect(clip, target.bounds()), PixelRect{ox, oy, ox + image.width(), oy + image.height()});
+  // The floor lands under what the picture draws, not under its empty space.
+  if (!target_ && floor_owed_)
+    for (int row = area.top; row < area.bottom; ++row) {
+      OwedFloor& owed = owed_floor_[static_cast<std::size_t>(row)];
+      if (owed.blocks == 0) continue;
+      std::uint64_t under = 0;
+      image.each_run(row - oy, area.left - ox, area.right - ox,
+                     [&](int from, int to) { under |= floor_blocks(ox + from, ox + to); });
+      land_floor_blocks(row, under);
+    }
+  PendingClear& pending = target_clear();
+  if (!pending.active()) return target;
   // Rows the image copies over opaquely from edge to edge of what it draws
   // need no clear beneath.
   const bool copies = mode == Blend::normal && fade == 255;
@@ -81,6 +268,7 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   const Blend mode = soft_blend();
   const PixelRect everywhere{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
   const auto draw_image = [&](const SpanImage& image, int image_x, int image_y) {
+    if (draw_floor(image, image_x, image_y)) return;
     const Canvas target = canvas_under(image, image_x, image_y, mode, 255, everywhere);
     image.draw(target, image_x, image_y, mode, 255, target.bounds());
   };
@@ -247,12 +435,18 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
 void Gfx::trim_bakes(std::size_t budget_bytes) {
   // Oldest first, until the cache fits its budget again; those asked for
   // ahead stay.
+  // A floor still waiting may be read from a picture about to go.
+  if (baked_bytes_ > budget_bytes && floor_owed_) {
+    land_floor(PixelRect{0, 0, surface_->w, surface_->h});
+    floor_owed_ = false;
+  }
   while (baked_bytes_ > budget_bytes) {
     auto oldest = bakes_.end();
     for (auto it = bakes_.begin(); it != bakes_.end(); ++it)
       if (!it->second.kept && (oldest == bakes_.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
     if (oldest == bakes_.end()) return;
     baked_bytes_ -= oldest->second.image.bytes();
+    if (&oldest->second.image == dark_floor_.picture) dark_floor_ = DarkFloor{};
     bakes_.erase(oldest);
   }
 }

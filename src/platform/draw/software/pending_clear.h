@@ -5,6 +5,11 @@
 // touches just before it draws, so the clear is written while those pixels
 // are in the cache anyway; pixels an opaque copy overwrites are not written
 // twice; and a layer left one colour is composed without being read.
+//
+// It also remembers, from one clear to the next, which blocks of each row
+// were drawn on: when the last clear was landed whole, every pixel outside
+// them was left holding its colour. A clear of that colour again (a quiet
+// screen, frame after frame) writes only those blocks, not the picture.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,17 +43,33 @@ class PendingClear {
   // rows nobody reads again this frame do not need).
   void land_all(const Canvas& canvas, const std::function<void(int top, int bottom)>& fill_rows = {});
   // Ends it unwritten: every pixel is about to be overwritten.
-  void cancel() { active_ = false; }
+  void cancel() {
+    active_ = false;
+    clean_known_ = false;
+  }
+  // Someone draws on the picture where this does not see (a renderer of its
+  // own, once everything has landed): no pixel is known to hold the colour.
+  void forget_clean() { clean_known_ = false; }
   // Row y's real pixels while active; outside them the colour.
   RowSpan real(int y) const { return rows_[static_cast<std::size_t>(y)]; }
 
  private:
   void extend(const Canvas& canvas, int y, int from, int to, bool write_inside);
+  // The blocks of a row that pixels [from, to) lie in, one bit each.
+  std::uint64_t blocks(int from, int to) const;
 
   bool active_ = false, begun_ = false;
   std::uint32_t colour_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<RowSpan> rows_;
+  // Rows in blocks of block_ pixels, at most 64 a row. Outside the blocks
+  // of stale_[y], row y holds clean_colour_ while clean_known_, and this
+  // clear does not write them when trust_clean_; drawn_[y] gathers the
+  // blocks drawn on since it started.
+  int block_ = 1;
+  std::vector<std::uint64_t> stale_, drawn_;
+  std::uint32_t clean_colour_ = 0;
+  bool clean_known_ = false, trust_clean_ = false;
 };
 
 }  // namespace platform

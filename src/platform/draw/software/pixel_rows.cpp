@@ -133,16 +133,30 @@ KIVRA_AVX2 int over_span_avx2(std::uint32_t* out, const std::uint32_t* in, int c
   return i;
 }
 
-KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* in, int count) {
+// Eight pixels of a layer (its opacity read as full) times eight of the
+// image, whose opacity is kept.
+KIVRA_AVX2 inline __m256i multiply8(__m256i d, __m256i layer) {
   const __m256i zero = _mm256_setzero_si256();
-  // The layer's opacity reads as full, so the image keeps its own.
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i s = _mm256_or_si256(layer, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+  const __m256i low = times16x8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+  const __m256i high = times16x8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+  return _mm256_packus_epi16(low, high);
+}
+
+KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* under, const std::uint32_t* in, int count) {
   int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i s = _mm256_or_si256(load8(in + i), opaque), d = load8(out + i);
-    const __m256i low = times16x8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i high = times16x8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-    store8(out + i, _mm256_packus_epi16(low, high));
+  for (; i + 8 <= count; i += 8) store8(out + i, multiply8(load8(under + i), load8(in + i)));
+  return i;
+}
+
+KIVRA_AVX2 int multiply_blocks_avx2(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in,
+                                    int count, std::uint64_t from_elsewhere, std::uint64_t left_alone) {
+  int i = 0;
+  for (int block = 0; block < 64 && i + 16 <= count; ++block, i += 16) {
+    if ((left_alone >> block) & 1) continue;
+    const std::uint32_t* under = (from_elsewhere >> block) & 1 ? elsewhere : out;
+    store8(out + i, multiply8(load8(under + i), load8(in + i)));
+    store8(out + i + 8, multiply8(load8(under + i + 8), load8(in + i + 8)));
   }
   return i;
 }
@@ -248,18 +262,36 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
     for (; i < count; ++i) out[i] = pixel::over(out[i], pixel::scale_packed(in[i], fade));
 }
 
-void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) {
+void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) { multiply_span_over(out, out, in, count); }
+
+void multiply_blocks(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in, int count,
+                     std::uint64_t from_elsewhere, std::uint64_t left_alone) {
   int i = 0;
   const SimdLevel level = simd_level();
 #if KIVRA_HAS_AVX2
-  if (level == SimdLevel::avx2) i = multiply_span_avx2(out, in, count);
+  if (level == SimdLevel::avx2) i = multiply_blocks_avx2(out, elsewhere, in, count, from_elsewhere, left_alone);
+#endif
+  (void)level;
+  for (; i < count; i += 16) {
+    const int block = i / 16;
+    if (block < 64 && (left_alone >> block) & 1) continue;
+    const std::uint32_t* under = block < 64 && (from_elsewhere >> block) & 1 ? elsewhere : out;
+    multiply_span_over(out + i, under + i, in + i, std::min(16, count - i));
+  }
+}
+
+void multiply_span_over(std::uint32_t* out, const std::uint32_t* under, const std::uint32_t* in, int count) {
+  int i = 0;
+  const SimdLevel level = simd_level();
+#if KIVRA_HAS_AVX2
+  if (level == SimdLevel::avx2) i = multiply_span_avx2(out, under, in, count);
 #endif
 #if defined(__SSE2__)
   if (level >= SimdLevel::sse2) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
-      const __m128i s = _mm_or_si128(load4(in + i), opaque), d = load4(out + i);
+      const __m128i s = _mm_or_si128(load4(in + i), opaque), d = load4(under + i);
       const __m128i low = times16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
       const __m128i high = times16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
       store4(out + i, _mm_packus_epi16(low, high));
@@ -267,7 +299,7 @@ void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) {
   }
 #endif
   (void)level;
-  for (; i < count; ++i) out[i] = pixel::multiply_colour(out[i], in[i]);
+  for (; i < count; ++i) out[i] = pixel::multiply_colour(under[i], in[i]);
 }
 
 void ScaledColumns::group(int source_width) {

@@ -27,6 +27,14 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
 
 // `multiply_colour` of a layer's row into the image's.
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count);
+// The same of a layer's row into another row, written to `out`: a row of
+// the image that still holds its pixels elsewhere.
+void multiply_span_over(std::uint32_t* out, const std::uint32_t* under, const std::uint32_t* in, int count);
+// `multiply_span_over` by blocks of sixteen pixels from the first, each from
+// `elsewhere` where its bit of `from_elsewhere` is set, left as it is where
+// its bit of `left_alone` is, and in place where neither.
+void multiply_blocks(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in, int count,
+                     std::uint64_t from_elsewhere, std::uint64_t left_alone);
 
 // Where each pixel of a row scaled across falls in the source row: the
 // left of the two pixels it lies between and the weight of the right one.

@@ -10,6 +10,7 @@
 // Pixels are 0xAARRGGBB. A `SpanImage` holds premultiplied pixels; a
 // `Canvas` (the image or a layer) holds what the renderer's own blend modes
 // would leave there, which for the modes below is the same arithmetic.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,20 @@ class SpanImage {
   // Whether row `row` of the image is opaque in every column from `first`
   // up to `last`, so a plain draw overwrites them all.
   bool opaque_across(int row, int first, int last) const;
+  // Row `row`'s premultiplied pixels.
+  const std::uint32_t* row_pixels(int row) const { return pixels_ + static_cast<std::size_t>(row) * pitch_; }
+  // Calls each(from, to) for every stretch [from, to) of row `row` that a
+  // draw may change, within [first, last).
+  template <class Each>
+  void each_run(int row, int first, int last, Each each) const {
+    if (row < 0 || row >= height_ || runs_.empty()) return;
+    for (std::uint32_t r = row_start_[row]; r < row_start_[row + 1]; ++r) {
+      // As the draw rounds a blended run up to whole groups of four.
+      const int from = std::max<int>(runs_[r].x, first);
+      const int to = std::min<int>(runs_[r].x + runs_[r].length + (runs_[r].opaque ? 0 : 3), last);
+      if (from < to) each(from, to);
+    }
+  }
   // Copies the image with its corner at (x + left, y + top), inside `clip`
   // only, in a blend mode, faded by `fade` (0 to 255).
   void draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32_t fade, PixelRect clip) const;
