@@ -477,6 +477,55 @@ TEST_F(GfxTest, ShapesDrawnOnceOrAgainLeaveThePixelsOfTheSoftwareRenderer) {
   EXPECT_EQ(gfx->kept_shape_count(), 2u);
 }
 
+// Shapes drawn again are blended on by our own loop: partly off the image
+// at each edge, translucent and colour-graded, over an opaque image and
+// over one whose opacity varies (clear pixels among them), frame after
+// frame, they leave the pixels of SDL's software renderer.
+TEST_F(GfxTest, KeptShapesOffTheEdgesLeaveThePixelsOfTheSoftwareRenderer) {
+  for (const std::uint32_t opacity : {0xFF000000u, 0x00000000u}) {
+    gfx = Gfx::create_headless();
+    for (int frame = 0; frame < 4; ++frame) {
+      SdlReference reference(*gfx, 6, opacity);
+      ASSERT_NE(reference.renderer, nullptr);
+      std::vector<SDL_Vertex> vertices;
+      std::vector<int> indices;
+      const auto by_sdl = [&] {
+        SDL_RenderGeometry(reference.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+      };
+      struct Ellipse {
+        double x1, y1, x2, y2, alpha;
+      };
+      const Ellipse ellipses[] = {{-40.3, -25.6, 90.2, 60.1, 0.7},            // off the top left
+                                  {700.4, 1320.2, 820.7, 1400.9, 0.45},       // off the bottom right
+                                  {300.5, 1340.25, 420.75, 1380.5, 0.05}};   // off the bottom, faint
+      for (const Ellipse& e : ellipses) {
+        gfx->set_alpha(e.alpha);
+        gfx->draw_ellipse_color(e.x1, e.y1, e.x2, e.y2, Color::hex(0x20F0A0), Color::hex(0xFF3000), false);
+        const auto a = static_cast<Uint8>(std::lround(e.alpha * 255));
+        ellipse_fan((e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2, (e.x2 - e.x1) / 2, (e.y2 - e.y1) / 2,
+                    SDL_Color{0x20, 0xF0, 0xA0, a}, SDL_Color{0xFF, 0x30, 0x00, a}, vertices, indices);
+        by_sdl();
+      }
+      gfx->set_color(Color::hex(0x3080F0));
+      gfx->set_alpha(0.45);
+      gfx->draw_triangle(740.5, 600.25, 800, 650.75, 730, 700.5, false);  // off the right
+      vertices = {SDL_Vertex{{740.5f, 600.25f}, {0x30, 0x80, 0xF0, 115}, {0, 0}},
+                  SDL_Vertex{{800.f, 650.75f}, {0x30, 0x80, 0xF0, 115}, {0, 0}},
+                  SDL_Vertex{{730.f, 700.5f}, {0x30, 0x80, 0xF0, 115}, {0, 0}}};
+      indices = {0, 1, 2};
+      by_sdl();
+      gfx->set_alpha(1);
+      const auto ours = gfx->read_pixels();
+      gfx->frame_done();
+      std::string first;
+      EXPECT_EQ(reference.differing(ours, first), 0u)
+          << "opacity " << opacity << ", frame " << frame << ", first at " << first;
+    }
+    EXPECT_EQ(gfx->kept_shape_count(), 4u) << "opacity " << opacity;
+  }
+}
+
 // Shapes of one colour on the software image take shortcuts of our own: an
 // opaque one is filled straight into the image, and two triangles that SDL
 // would take for an upright rectangle are filled by our rectangle loop. Over

@@ -2,8 +2,10 @@
 // plain ones, pixel for pixel: odd lengths and sizes, every edge of a
 // scaled copy, weights at their ends, clips. A level the processor lacks is
 // skipped.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -117,6 +119,51 @@ TEST(PixelPaths, BlendedRunsMatchThePlainOneAtEveryLengthAndFade) {
         platform::over_span(out.data(), source.data(), count, fade);
         return out;
       });
+}
+
+// A shape's straight-colour picture blended on at every level gives the
+// pixels of SDL's own blended blit of it: every opacity of the shape's
+// pixel against every value of a channel, over what is there in every
+// channel, clear and opaque included.
+TEST(PixelPaths, ShapeBlendsGiveThePixelsOfSdlsBlit) {
+#if !defined(__x86_64__) && !defined(__i386__)
+  GTEST_SKIP() << "SDL blends by other sums off x86";
+#endif
+  constexpr int side = 256;
+  std::vector<std::uint32_t> shape(side * side);
+  for (std::uint32_t a = 0; a < side; ++a)
+    for (std::uint32_t v = 0; v < side; ++v) shape[a * side + v] = a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5A);
+  for (const std::uint32_t seed : {41u, 42u, 43u}) {
+    std::vector<std::uint32_t> under = noise(shape.size(), seed);
+    // Clear and opaque rows under the shape as well.
+    for (int x = 0; x < side; ++x) {
+      under[static_cast<std::size_t>(seed) * side + x] &= 0x00FFFFFFu;
+      under[static_cast<std::size_t>(seed + 100) * side + x] |= 0xFF000000u;
+    }
+    std::vector<std::uint32_t> sdls = under;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(shape.data(), side, side, 32, side * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormatFrom(sdls.data(), side, side, 32, side * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(from && onto);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(from, nullptr, onto, nullptr), 0);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(onto);
+    const auto ours = [&] {
+      std::vector<std::uint32_t> out = under;
+      // Rows of odd lengths, so every level's last narrow steps come in.
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side;) {
+          const int count = std::min(side - x, 1 + (y * 7 + x) % 29);
+          platform::blit_blend_span(out.data() + y * side + x, shape.data() + y * side + x, count);
+          x += count;
+        }
+      return out;
+    };
+    expect_every_level_alike("blit_blend_span", ours);
+    EXPECT_EQ(ours(), sdls) << "under seed " << seed;
+  }
 }
 
 // A layer multiplied into a row from another (the floor still waiting), by

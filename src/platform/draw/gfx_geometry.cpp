@@ -2,7 +2,8 @@
 // SDL fills every shaded or translucent triangle into a scratch picture and
 // blends that over the target; such a shape drawn again exactly as before
 // (the HUD's glow, the backs of its bars) keeps that picture instead and is
-// only blended, which leaves the very same pixels.
+// only blended, which leaves the very same pixels. The blend is our own
+// loop with SDL's sums where we know them, SDL's blit elsewhere.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_rows.h"
 
 namespace platform {
 
@@ -109,6 +111,39 @@ bool blended_from_scratch(const SDL_Vertex* vertices, int count, const int* indi
   return index_count == 3 || (index_count == 6 && !upright_rectangle(vertices, count, indices, index_count, ignored));
 }
 
+// Whether SDL blends one 0xAARRGGBB picture over another by the loop whose
+// sums `blit_blend_span` repeats: its MMX loop, on x86 (it would take its
+// 3DNow! loop where the processor has that).
+bool blit_by_our_sums() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool ours = SDL_HasMMX() && !SDL_Has3DNow();
+  return ours;
+#else
+  return false;
+#endif
+}
+
+// `part` of a shape's straight-colour picture blended onto `target` at
+// (x, y), as SDL_BlitSurface blends it, cut by the target's clip rectangle
+// as SDL cuts it; by our own loops where they give SDL's very pixels.
+void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x, int y) {
+  if (!blit_by_our_sums() || picture->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(picture) || SDL_MUSTLOCK(target)) {
+    SDL_Rect at{x, y, part.w, part.h};
+    SDL_BlitSurface(picture, &part, target, &at);
+    return;
+  }
+  const SDL_Rect& clip = target->clip_rect;
+  const int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
+  const int top = std::max(y, clip.y), bottom = std::min(y + part.h, clip.y + clip.h);
+  if (left >= right || top >= bottom) return;
+  const auto row = [](SDL_Surface* surface, int at) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(at) * surface->pitch);
+  };
+  for (int ty = top; ty < bottom; ++ty)
+    blit_blend_span(row(target, ty) + left, row(picture, part.y + ty - y) + part.x + (left - x), right - left);
+}
+
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
@@ -131,9 +166,9 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
       }
     }
     if (kept) {
-      SDL_Rect at{kept->x, kept->y, kept->surface->w, kept->surface->h};
-      canvas(PixelRect{at.x, at.y, at.x + at.w, at.y + at.h});
-      SDL_BlitSurface(kept->surface, nullptr, target_ ? target_->surface : surface_, &at);
+      const SDL_Rect whole{0, 0, kept->surface->w, kept->surface->h};
+      canvas(PixelRect{kept->x, kept->y, kept->x + whole.w, kept->y + whole.h});
+      blit_shape(kept->surface, whole, target_ ? target_->surface : surface_, kept->x, kept->y);
       return;
     }
     // Drawn once: through one scratch picture of ours, kept from shape to
@@ -250,9 +285,8 @@ bool Gfx::draw_through_scratch(const SDL_Vertex* vertices, int count, const int*
   SDL_Rect part{0, 0, width, height};
   SDL_FillRect(shape_scratch_, &part, 0);
   fill_shape(shape_scratch_renderer_, spot, vertices, count, indices, index_count);
-  SDL_Rect at{spot.left, spot.top, width, height};
   canvas(spot);
-  SDL_BlitSurface(shape_scratch_, &part, target_ ? target_->surface : surface_, &at);
+  blit_shape(shape_scratch_, part, target_ ? target_->surface : surface_, spot.left, spot.top);
   return true;
 }
 

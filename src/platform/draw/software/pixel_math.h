@@ -33,6 +33,21 @@ inline std::uint32_t lerp_packed(std::uint32_t a, std::uint32_t b, std::uint32_t
 // mode leaves, opacity channel included.
 inline std::uint32_t over(std::uint32_t d, std::uint32_t s) { return s + scale_packed(d, 255 - (s >> 24)); }
 
+// A pixel of straight (not premultiplied) colour over what is there, by
+// the sums of SDL's blended blit between two 0xAARRGGBB pictures on x86
+// (its MMX loop): each channel s × a / 256 + d × (255 − a) / 256, both
+// rounded down, the opacity 255 × a / 256 + d × (255 − a) / 256; an
+// opaque pixel is copied, a clear one leaves what is there.
+inline std::uint32_t blit_blend(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const auto channel = [&](int shift, std::uint32_t by) {
+    return ((((s >> shift) & 0xFF) * by >> 8) + (((d >> shift) & 0xFF) * (255 - a) >> 8)) << shift;
+  };
+  return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
+}
+
 // A premultiplied pixel's colour added, each channel stopping at 255; the
 // opacity there is kept.
 inline std::uint32_t add(std::uint32_t d, std::uint32_t s) {

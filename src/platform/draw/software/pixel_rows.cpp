@@ -73,6 +73,32 @@ inline __m128i lerp4(__m128i a, __m128i b, __m128i t) {
 
 inline __m128i load4(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline void store4(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Of the 16-bit channels of two pixels, c × f / 256 + e × (255 − f) / 256
+// each rounded down, f the pixels' opacities spread over their lanes (with
+// 255 for the opacity's own lane in `covered`).
+inline __m128i blit16(__m128i c, __m128i e, __m128i covered, __m128i uncovered) {
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(c, covered), 8),
+                       _mm_srli_epi16(_mm_mullo_epi16(e, uncovered), 8));
+}
+
+// Four straight-colour pixels over four of the canvas, exactly as
+// `blit_blend`.
+inline __m128i blit_blend4(__m128i d, __m128i s) {
+  const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(0xFF);
+  const __m128i a = _mm_srli_epi32(s, 24);
+  const __m128i spread = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  const __m128i low_a = _mm_unpacklo_epi32(spread, spread), high_a = _mm_unpackhi_epi32(spread, spread);
+  const __m128i opacity_lane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m128i low = blit16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_or_si128(low_a, opacity_lane),
+                             _mm_xor_si128(low_a, ff));
+  const __m128i high = blit16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
+                              _mm_or_si128(high_a, opacity_lane), _mm_xor_si128(high_a, ff));
+  const __m128i mixed = _mm_packus_epi16(low, high);
+  const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128()), opaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(0xFF));
+  const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s));
+  return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), kept);
+}
 #endif
 
 #if KIVRA_HAS_AVX2
@@ -110,6 +136,33 @@ KIVRA_AVX2 inline __m256i lerp8(__m256i a, __m256i b, __m256i low_weights, __m25
 
 KIVRA_AVX2 inline __m256i load8(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
 KIVRA_AVX2 inline void store8(std::uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+KIVRA_AVX2 inline __m256i blit16x8(__m256i c, __m256i e, __m256i covered, __m256i uncovered) {
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(c, covered), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(e, uncovered), 8));
+}
+
+KIVRA_AVX2 inline __m256i blit_blend8(__m256i d, __m256i s) {
+  const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi16(0xFF);
+  const __m256i a = _mm256_srli_epi32(s, 24);
+  const __m256i spread = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+  const __m256i low_a = _mm256_unpacklo_epi32(spread, spread), high_a = _mm256_unpackhi_epi32(spread, spread);
+  const __m256i opacity_lane = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m256i low = blit16x8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                               _mm256_or_si256(low_a, opacity_lane), _mm256_xor_si256(low_a, ff));
+  const __m256i high = blit16x8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+                                _mm256_or_si256(high_a, opacity_lane), _mm256_xor_si256(high_a, ff));
+  const __m256i mixed = _mm256_packus_epi16(low, high);
+  const __m256i clear = _mm256_cmpeq_epi32(a, zero), opaque = _mm256_cmpeq_epi32(a, _mm256_set1_epi32(0xFF));
+  // A clear pixel leaves what is there, an opaque one is copied.
+  return _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, d, clear), s, opaque);
+}
+
+KIVRA_AVX2 int blit_blend_span_avx2(std::uint32_t* out, const std::uint32_t* in, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) store8(out + i, blit_blend8(load8(out + i), load8(in + i)));
+  return i;
+}
 
 // Each loop below does the whole groups of eight it can and returns how
 // many pixels that was; the narrower forms finish the row.
@@ -260,6 +313,20 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
     for (; i < count; ++i) out[i] = pixel::over(out[i], in[i]);
   else
     for (; i < count; ++i) out[i] = pixel::over(out[i], pixel::scale_packed(in[i], fade));
+}
+
+void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count) {
+  int i = 0;
+  const SimdLevel level = simd_level();
+#if KIVRA_HAS_AVX2
+  if (level == SimdLevel::avx2) i = blit_blend_span_avx2(out, in, count);
+#endif
+#if defined(__SSE2__)
+  if (level >= SimdLevel::sse2)
+    for (; i + 4 <= count; i += 4) store4(out + i, blit_blend4(load4(out + i), load4(in + i)));
+#endif
+  (void)level;
+  for (; i < count; ++i) out[i] = pixel::blit_blend(out[i], in[i]);
 }
 
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) { multiply_span_over(out, out, in, count); }
