@@ -59,12 +59,23 @@
     });
   }
 
-  var script = counted(files.script, 'text/javascript').then(function (r) { return r.blob(); });
-  var data = counted(files.data, 'application/octet-stream').then(function (r) { return r.arrayBuffer(); });
-  var wasm = WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(counted(files.wasm, 'application/wasm'))
-    : counted(files.wasm, 'application/wasm').then(function (r) { return r.arrayBuffer(); })
-        .then(function (bytes) { return WebAssembly.compile(bytes); });
+  // The downloads begin once the loading screen is on the screen, so the
+  // page's first paint never waits behind them (a hidden tab, which paints
+  // nothing, begins after a moment all the same).
+  var painted = new Promise(function (begin) {
+    requestAnimationFrame(function () { setTimeout(begin, 0); });
+    setTimeout(begin, 100);
+  });
+  var script = painted.then(function () { return counted(files.script, 'text/javascript'); })
+    .then(function (r) { return r.blob(); });
+  var data = painted.then(function () { return counted(files.data, 'application/octet-stream'); })
+    .then(function (r) { return r.arrayBuffer(); });
+  var wasm = painted.then(function () {
+    return WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(counted(files.wasm, 'application/wasm'))
+      : counted(files.wasm, 'application/wasm').then(function (r) { return r.arrayBuffer(); })
+          .then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
   [script, data, wasm].forEach(function (part) { part.catch(fail); });
 
   var names = { 'index.wasm': files.wasm.url, 'index.data': files.data.url };
@@ -72,7 +83,7 @@
   Module.instantiateWasm = function (imports, done) {
     wasm.then(function (module) {
       Module.kivraWasmModule = module;  // for the painting worker
-    return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
     }).catch(fail);
     return {};
   };
