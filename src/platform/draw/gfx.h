@@ -327,6 +327,8 @@ class Gfx {
   // be rendered); its width, or the measured one when it cannot.
   const TextShape* shaped_line(std::string_view line);
   double shaped_width(std::string_view line);
+  // The line shaped (and kept) in that font, the current one left as it is.
+  void shape_in(const Font* font, std::string_view line);
   void shape_text_ahead();
   void fill_polygon(const float* xy, int points);
   // Triangles through the renderer (gfx_geometry.cpp).

@@ -42,11 +42,8 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
 }
 
 void Gfx::warm_font(const Font* font, std::string_view letters) {
-  if (!font || !font->ttf || letters.empty()) return;
-  // Rendering loads each glyph's metrics and pixels into the font's cache.
-  if (SDL_Surface* surface =
-          TTF_RenderUTF8_Blended(font->ttf, std::string(letters).c_str(), SDL_Color{255, 255, 255, 255}))
-    SDL_FreeSurface(surface);
+  // Shaping loads each glyph's metrics and pixels into the font's cache.
+  if (font && font->ttf && !letters.empty()) shape_in(font, letters);
 }
 
 double Gfx::line_width(std::string_view line) {
@@ -104,11 +101,15 @@ void Gfx::prepare_text_ahead(const Font* font, std::string line) {
   texts_ahead_.push_back(TextAhead{font, std::move(line)});
 }
 
-void Gfx::shape_text_ahead() {
+void Gfx::shape_in(const Font* font, std::string_view line) {
   const Font* previous = font_;
-  font_ = texts_ahead_.front().font;
-  shaped_line(texts_ahead_.front().line);
+  font_ = font;
+  shaped_line(line);
   font_ = previous;
+}
+
+void Gfx::shape_text_ahead() {
+  shape_in(texts_ahead_.front().font, texts_ahead_.front().line);
   texts_ahead_.erase(texts_ahead_.begin());
 }
 

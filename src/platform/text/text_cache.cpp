@@ -59,26 +59,33 @@ std::string TextCache::shape_key(const void* font, std::string_view line) {
   return key;
 }
 
-const TextBlock* TextCache::find_block(const std::string& key) {
-  auto found = blocks_.find(key);
-  if (found == blocks_.end()) return nullptr;
+template <class T>
+const T* TextCache::find_in(std::unordered_map<std::string, Entry<T>>& entries, const std::string& key) {
+  auto found = entries.find(key);
+  if (found == entries.end()) return nullptr;
   found->second.last_used = frame_;
   return &found->second.value;
 }
 
-const TextImage* TextCache::find_image(const std::string& key) {
-  auto found = images_.find(key);
-  if (found == images_.end()) return nullptr;
-  found->second.last_used = frame_;
-  return &found->second.value;
+template <class T>
+const T& TextCache::add_to(std::unordered_map<std::string, Entry<T>>& entries, std::string key, T value) {
+  const std::size_t bytes = bytes_of(key, value);
+  bytes_ += bytes;
+  auto found = entries.find(key);
+  if (found != entries.end()) {
+    bytes_ -= found->second.bytes;
+    release(found->second.value);
+    found->second = Entry<T>{std::move(value), bytes, frame_};
+    return found->second.value;
+  }
+  return entries.emplace(std::move(key), Entry<T>{std::move(value), bytes, frame_}).first->second.value;
 }
 
-const TextShape* TextCache::find_shape(const std::string& key) {
-  auto found = shapes_.find(key);
-  if (found == shapes_.end()) return nullptr;
-  found->second.last_used = frame_;
-  return &found->second.value;
-}
+const TextBlock* TextCache::find_block(const std::string& key) { return find_in(blocks_, key); }
+
+const TextImage* TextCache::find_image(const std::string& key) { return find_in(images_, key); }
+
+const TextShape* TextCache::find_shape(const std::string& key) { return find_in(shapes_, key); }
 
 std::size_t TextCache::bytes_of(const std::string& key, const TextShape& shape) {
   return key.size() + sizeof(TextShape) + shape.coverage.size();
@@ -103,37 +110,17 @@ void TextCache::release(TextImage& image) {
 
 const TextBlock& TextCache::add_block(std::string key, TextBlock block) {
   ++blocks_made_;
-  const std::size_t bytes = bytes_of(key, block);
-  auto found = blocks_.find(key);
-  if (found != blocks_.end()) bytes_ -= found->second.bytes;
-  bytes_ += bytes;
-  return blocks_.insert_or_assign(std::move(key), Entry<TextBlock>{std::move(block), bytes, frame_})
-      .first->second.value;
+  return add_to(blocks_, std::move(key), std::move(block));
 }
 
 const TextImage& TextCache::add_image(std::string key, TextImage image) {
   ++images_made_;
-  const std::size_t bytes = bytes_of(key, image);
-  auto found = images_.find(key);
-  if (found != images_.end()) {
-    bytes_ -= found->second.bytes;
-    release(found->second.value);
-    found->second = Entry<TextImage>{std::move(image), bytes, frame_};
-    bytes_ += bytes;
-    return found->second.value;
-  }
-  bytes_ += bytes;
-  return images_.emplace(std::move(key), Entry<TextImage>{std::move(image), bytes, frame_}).first->second.value;
+  return add_to(images_, std::move(key), std::move(image));
 }
 
 const TextShape& TextCache::add_shape(std::string key, TextShape shape) {
   ++shapes_made_;
-  const std::size_t bytes = bytes_of(key, shape);
-  auto found = shapes_.find(key);
-  if (found != shapes_.end()) bytes_ -= found->second.bytes;
-  bytes_ += bytes;
-  return shapes_.insert_or_assign(std::move(key), Entry<TextShape>{std::move(shape), bytes, frame_})
-      .first->second.value;
+  return add_to(shapes_, std::move(key), std::move(shape));
 }
 
 void TextCache::frame_done() {

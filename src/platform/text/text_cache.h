@@ -101,6 +101,13 @@ class TextCache {
   static std::size_t bytes_of(const std::string& key, const TextImage& image);
   static std::size_t bytes_of(const std::string& key, const TextShape& shape);
   static void release(TextImage& image);
+  // Blocks and shapes hold nothing of the renderer's.
+  template <class T>
+  static void release(T&) {}
+  template <class T>
+  const T* find_in(std::unordered_map<std::string, Entry<T>>& entries, const std::string& key);
+  template <class T>
+  const T& add_to(std::unordered_map<std::string, Entry<T>>& entries, std::string key, T value);
   void trim();
 
   std::unordered_map<std::string, Entry<TextBlock>> blocks_;
