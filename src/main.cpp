@@ -185,6 +185,8 @@ int run(const Options& options) {
     if (!window) return no_window(error);
   }
   Gfx& gfx = image ? *image : window->gfx();
+  // A quiet screen's frame, the same calls as the last, draws nothing.
+  gfx.keep_view_calls(true);
 
   std::unique_ptr<Clock> clock;
   if (headless)

@@ -57,6 +57,7 @@ bool Gfx::show_in(SDL_Window* window) {
   // A web page's window counts CSS pixels; its canvas has the screen's.
   window_ = window;
   onto_page_canvas_ = true;
+  shown_current_ = false;
   return true;
 #endif
   // The image straight onto the window's own pixels when they are laid out
@@ -287,6 +288,9 @@ void Gfx::set_sprite_bbox(const Sprite* sprite, Box box) {
 }
 
 void Gfx::set_sprite_smooth(const Sprite* sprite, bool smooth) {
+  // The same calls may draw another picture from now on.
+  draw_kept_calls();
+  holds_last_calls_ = false;
   for (auto& owned : sprites_) {
     if (owned.get() != sprite) continue;
     owned->smooth = smooth;
@@ -299,6 +303,21 @@ void Gfx::set_sprite_smooth(const Sprite* sprite, bool smooth) {
 
 void Gfx::clear(Color color, double alpha) {
   if (!draws()) return;
+  // A clear of the view starts the calls kept: nothing drawn before it shows.
+  // A screen whose calls keep changing (the run) is drawn at once but for
+  // two frames in every few, which tell when it stands still again (a
+  // screen settling draws a few frames first: pictures are prepared).
+  const bool probe = frame_ % busy_probe_every < 2;
+  if (keep_calls_ && !target_ && !replaying_ && !keeping_ && (changed_calls_ < 4 || probe)) {
+    keeping_ = true;
+    calls_.clear();
+  }
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::clear, {alpha});
+    call.tint = color;
+    calls_.add(call);
+    return;
+  }
   const SDL_Color c = sdl_color(color, alpha);
   if (software_) {
     // What SDL still holds back lands first; the clear itself waits.
@@ -323,6 +342,13 @@ void Gfx::draw_sprite(const Sprite* sprite, double frame, double x, double y) {
 void Gfx::draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
                           double angle, Color tint, double alpha) {
   if (!draws() || !sprite || xscale == 0 || yscale == 0) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::sprite, {frame, x, y, xscale, yscale, angle, alpha});
+    call.thing = sprite;
+    call.tint = tint;
+    calls_.add(call);
+    return;
+  }
   const int index = frame_index(sprite, frame);
   if (software_) {
     draw_soft_sprite(sprite, index, x, y, xscale, yscale, angle, tint, alpha);
@@ -351,6 +377,14 @@ void Gfx::draw_sprite_part_ext(const Sprite* sprite, double frame, double left, 
                                double height, double x, double y, double xscale, double yscale, Color tint,
                                double alpha) {
   if (!draws() || !sprite || width <= 0 || height <= 0) return;
+  if (keeps_call()) {
+    DrawCall call =
+        call_of(DrawCall::Kind::sprite_part, {frame, left, top, width, height, x, y, xscale, yscale, alpha});
+    call.thing = sprite;
+    call.tint = tint;
+    calls_.add(call);
+    return;
+  }
   const int index = frame_index(sprite, frame);
   const int l = std::clamp(static_cast<int>(left), 0, sprite->width);
   const int t = std::clamp(static_cast<int>(top), 0, sprite->height);
@@ -392,6 +426,10 @@ void Gfx::outline_polygon(const float* xy, int points, double width) {
 
 void Gfx::draw_line(double x1, double y1, double x2, double y2, double width) {
   if (!draws()) return;
+  if (keeps_call()) {
+    calls_.add(call_of(DrawCall::Kind::line, {x1, y1, x2, y2, width}));
+    return;
+  }
   const double length = std::hypot(x2 - x1, y2 - y1);
   if (length == 0) return;
   // A quad of the given width centred on the line, with flat ends.
@@ -404,6 +442,12 @@ void Gfx::draw_line(double x1, double y1, double x2, double y2, double width) {
 
 void Gfx::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
   if (!draws()) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::rectangle, {x1, y1, x2, y2});
+    call.outline = outline;
+    calls_.add(call);
+    return;
+  }
   const Box box = box_from_corners(x1, y1, x2, y2);
   const SDL_Color c = sdl_color(color_, alpha_);
   if (software_ && !outline && soft_blend() == Blend::normal) {
@@ -445,6 +489,12 @@ std::vector<float> ellipse_points(double cx, double cy, double rx, double ry) {
 
 void Gfx::draw_circle(double x, double y, double radius, bool outline) {
   if (!draws() || radius <= 0) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::circle, {x, y, radius});
+    call.outline = outline;
+    calls_.add(call);
+    return;
+  }
   const auto xy = ellipse_points(x, y, radius, radius);
   if (outline)
     outline_polygon(xy.data(), static_cast<int>(xy.size() / 2), 1);
@@ -454,6 +504,12 @@ void Gfx::draw_circle(double x, double y, double radius, bool outline) {
 
 void Gfx::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
   if (!draws()) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::triangle, {x1, y1, x2, y2, x3, y3});
+    call.outline = outline;
+    calls_.add(call);
+    return;
+  }
   const float xy[6] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                        static_cast<float>(y2), static_cast<float>(x3), static_cast<float>(y3)};
   if (outline)
@@ -464,6 +520,14 @@ void Gfx::draw_triangle(double x1, double y1, double x2, double y2, double x3, d
 
 void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color centre, Color edge, bool outline) {
   if (!draws()) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::ellipse, {x1, y1, x2, y2});
+    call.tint = centre;
+    call.edge = edge;
+    call.outline = outline;
+    calls_.add(call);
+    return;
+  }
   const Box box = box_from_corners(x1, y1, x2, y2);
   const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
   const auto xy = ellipse_points(cx, cy, box.width() / 2, box.height() / 2);
@@ -488,11 +552,19 @@ void Gfx::draw_ellipse_color(double x1, double y1, double x2, double y2, Color c
 void Gfx::frame_done() {
   // An unseen frame drew nothing and used nothing: nothing ages.
   if (unseen_) return;
+  draw_kept_calls();
   // The image is whole by the end of the frame: where nothing drew, the
   // clear lands now.
   land_clear();
   ++frame_;
-  text_cache_.frame_done();
+  // A frame of the last frame's calls used what they used, without looking.
+  if (frame_kept_) {
+    for (auto& [key, kept] : kept_shapes_) kept.last_used = frame_;
+  } else {
+    text_cache_.frame_done();
+    ++frames_drawn_;
+  }
+  frame_kept_ = false;
   // A band of the pictures asked for ahead: about a twelfth of a view.
   if (!ahead_.empty()) make_ahead(96 * 1024);
   if (!texts_ahead_.empty()) shape_text_ahead();
@@ -514,6 +586,7 @@ Layer* Gfx::layer_create(int width, int height) {
   auto layer = std::make_unique<Layer>();
   layer->width = width;
   layer->height = height;
+  layer->drawn = ++layer_draws_;
   if (renderer_ && software_) {
     layer->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     layer->renderer = layer->surface ? SDL_CreateSoftwareRenderer(layer->surface) : nullptr;
@@ -535,6 +608,7 @@ bool Gfx::layer_exists(const Layer* layer) const {
 }
 
 void Gfx::layer_free(Layer* layer) {
+  if (calls_.has_layers()) draw_kept_calls();
   if (target_ == layer) reset_target();
   std::erase_if(layers_, [layer](auto& owned) {
     if (owned.get() != layer) return false;
@@ -544,6 +618,7 @@ void Gfx::layer_free(Layer* layer) {
 }
 
 void Gfx::drop_layers() {
+  if (calls_.has_layers()) draw_kept_calls();
   reset_target();
   for (auto& layer : layers_) {
     free_layer_parts(*layer);
@@ -556,7 +631,10 @@ void Gfx::drop_layers() {
 
 void Gfx::set_target(Layer* layer) {
   if (!renderer_ || !layer_exists(layer)) return;
+  // Calls kept that draw a layer draw it as it is now.
+  if (calls_.has_layers()) draw_kept_calls();
   target_ = layer;
+  layer->drawn = ++layer_draws_;
   if (!software_) SDL_SetRenderTarget(renderer_, layer->texture);
 }
 
@@ -567,6 +645,13 @@ void Gfx::reset_target() {
 
 void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
   if (!draws() || !layer_exists(layer)) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::layer, {x, y, alpha});
+    call.thing = layer;
+    call.drawn = layer->drawn;
+    calls_.add(call);
+    return;
+  }
   if (software_) {
     // Straight from the layer's pixels onto the picture drawn into.
     if (!layer->surface || layer == target_) return;
@@ -621,6 +706,8 @@ void Gfx::draw_layer(const Layer* layer, double x, double y, double alpha) {
 void Gfx::layer_capture_view(Layer* layer) {
   if (!renderer_ || !layer_exists(layer) || layer == target_) return;
   if (layer->width != view_width || layer->height != view_height) return;
+  draw_kept_calls();
+  layer->drawn = ++layer_draws_;
   if (software_) {
     if (!layer->surface) return;
     // A clear nothing has drawn over yet leaves the last frame in the image,
@@ -649,6 +736,7 @@ std::vector<std::uint32_t> Gfx::read_pixels() {
   std::vector<std::uint32_t> pixels;
   if (!renderer_) return pixels;
   if (software_) {
+    draw_kept_calls();
     land_clear();
     SDL_RenderFlush(renderer_);
     pixels.resize(static_cast<std::size_t>(view_width) * view_height);
@@ -684,9 +772,11 @@ bool Gfx::save_png(const std::string& path) {
 void Gfx::present_on_window_surface() {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (!shown) return;
+  draw_kept_calls();
   land_clear();
   SDL_RenderFlush(renderer_);
   if (view_unchanged(shown->w, shown->h)) return;
+  shown_current_ = false;
   const Letterbox box = fit_letterbox(shown->w, shown->h, view_width, view_height);
   const PixelRect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                        static_cast<int>(std::lround(box.x + box.width)), static_cast<int>(std::lround(box.y + box.height))};
@@ -708,11 +798,15 @@ void Gfx::present_on_window_surface() {
 
 bool Gfx::view_unchanged(int window_w, int window_h) {
   if (surface_->pitch != view_width * 4) return false;
-  return shown_frame_.unchanged(static_cast<const std::uint32_t*>(surface_->pixels),
-                                static_cast<std::size_t>(view_width) * view_height, window_w, window_h);
+  // Nothing drawn since the window was shown the image: no need to look.
+  if (shown_current_) return shown_frame_.unchanged_again(window_w, window_h);
+  shown_current_ = shown_frame_.unchanged(static_cast<const std::uint32_t*>(surface_->pixels),
+                                          static_cast<std::size_t>(view_width) * view_height, window_w, window_h);
+  return shown_current_;
 }
 
 void Gfx::view_shown(int window_w, int window_h) {
+  shown_current_ = true;
   if (surface_->pitch != view_width * 4) return;
   shown_frame_.shown(static_cast<const std::uint32_t*>(surface_->pixels),
                      static_cast<std::size_t>(view_width) * view_height, window_w, window_h);
@@ -720,10 +814,14 @@ void Gfx::view_shown(int window_w, int window_h) {
 
 void Gfx::present() {
   if (onto_page_canvas_) {
+    draw_kept_calls();
     land_clear();
     SDL_RenderFlush(renderer_);
-    show_on_page_canvas(static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4, view_width,
-                        view_height);
+    // Nothing drawn since the page was shown the image, and the page has
+    // kept it: nothing to look at or send.
+    if (shown_current_ && page_canvas_kept()) return;
+    shown_current_ = show_on_page_canvas(static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4,
+                                         view_width, view_height);
     return;
   }
   if (onto_window_surface_ && window_) {
@@ -735,9 +833,11 @@ void Gfx::present() {
   int output_w = 0, output_h = 0;
   SDL_GetRendererOutputSize(shown, &output_w, &output_h);
   if (software_) {
+    draw_kept_calls();
     land_clear();
     SDL_RenderFlush(renderer_);
     if (view_unchanged(output_w, output_h)) return;
+    shown_current_ = false;
     SDL_UpdateTexture(view_, nullptr, surface_->pixels, surface_->pitch);
   }
   SDL_SetRenderTarget(shown, nullptr);

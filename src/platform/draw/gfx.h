@@ -10,12 +10,14 @@
 // Like the drawing state of a canvas, colour, opacity, font, alignment and
 // blend mode stay as set until set again.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/draw/draw_calls.h"
 #include "platform/draw/geometry.h"
 #include "platform/draw/software/pending_clear.h"
 #include "platform/draw/software/shown_frame.h"
@@ -63,6 +65,9 @@ struct Layer {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   PendingClear clear;  // of `surface`
+  // Counts the layer's drawing: a new number whenever it may have been
+  // drawn on, never the same for two layers.
+  std::uint64_t drawn = 0;
 };
 
 class Gfx {
@@ -128,6 +133,17 @@ class Gfx {
   // layers still happens, since a layer's pictures outlive the frame.
   void set_unseen(bool unseen) { unseen_ = unseen; }
   bool unseen() const { return unseen_; }
+
+  // The software image only: from a clear of the view on, the calls that
+  // draw on the view are kept, and drawn when the frame is done (or
+  // something reads the image first). When they are the last frame's
+  // calls again, the image holds their picture already: nothing is drawn,
+  // and a window is not shown the frame again. Every picture read or
+  // shown is the one drawing at once would have made.
+  void keep_view_calls(bool on);
+  // The frames done since the start that drew on the view: a frame of the
+  // last frame's calls again is not one.
+  std::uint64_t frames_drawn() const { return frames_drawn_; }
 
   void draw_sprite(const Sprite* sprite, double frame, double x, double y);
   void draw_sprite_ext(const Sprite* sprite, double frame, double x, double y, double xscale, double yscale,
@@ -309,6 +325,21 @@ class Gfx {
   Blend soft_blend() const;
 
   Gfx() = default;
+  // Whether a call that draws on the view is to be kept, not drawn; one
+  // that is not marks the image as changed.
+  bool keeps_call();
+  DrawCall call_of(DrawCall::Kind kind, std::initializer_list<double> values) const;
+  // The calls kept so far drawn, or found to be the last frame's again;
+  // drawing goes straight on from then on, until the next clear.
+  void draw_kept_calls();
+  void draw_call(const DrawCalls& calls, const DrawCall& call);
+  // The image is no longer known to hold the last calls' picture, nor to
+  // be what the window shows.
+  void view_changed() {
+    holds_last_calls_ = false;
+    shown_current_ = false;
+    frame_kept_ = false;
+  }
   // Whether a drawing call lands anywhere now.
   bool draws() const { return renderer_ && !(unseen_ && !target_); }
   void present_on_window_surface();
@@ -406,6 +437,24 @@ class Gfx {
   SDL_Renderer* shape_scratch_renderer_ = nullptr;
   std::unordered_map<std::string, std::uint64_t> shape_candidates_;
   std::uint64_t frame_ = 0;
+
+  // The view's calls kept (see `keep_view_calls`).
+  bool keep_calls_ = false;
+  bool keeping_ = false;    // this frame's calls are being kept
+  bool replaying_ = false;  // kept calls being drawn
+  DrawCalls calls_, last_calls_;
+  // The prepared pictures the last calls drew from, touched in a frame of
+  // the same calls as drawing them would; and whether drawing those calls
+  // again draws what they drew (no picture waited to be prepared).
+  std::vector<BakeKey> bakes_drawn_, last_bakes_drawn_;
+  bool calls_settled_ = true, last_calls_settled_ = false;
+  bool holds_last_calls_ = false;  // the image is the last calls' picture, drawn on nothing since
+  bool frame_kept_ = false;        // this frame's calls were the last frame's
+  bool shown_current_ = false;     // the window shows the image as it stands
+  std::uint64_t frames_drawn_ = 0;
+  int changed_calls_ = 0;  // kept frames in a row whose calls were not the last frame's
+  static constexpr std::uint64_t busy_probe_every = 16;
+  std::uint64_t layer_draws_ = 0;
 };
 
 }  // namespace platform

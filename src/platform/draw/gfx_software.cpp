@@ -279,9 +279,12 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   }
   const int at_x = static_cast<int>(std::lround(x)), at_y = static_cast<int>(std::lround(y));
   if (const Baked* bake = baked(sprite, soft, frame, xscale, yscale, angle, tint, alpha)) {
+    if (replaying_) bakes_drawn_.push_back(bake_key(sprite, frame, xscale, yscale, angle, tint, alpha));
     draw_image(bake->image, at_x, at_y);
     return;
   }
+  // Drawn again, the picture may be prepared by then, and drawn from that.
+  calls_settled_ = false;
   const FrameSource source = frame_source(sprite, soft, frame);
   const Transform how{at_x, at_y, xscale, yscale, angle, tint, alpha};
   const Canvas target = canvas(transformed_bounds(source, how));
@@ -293,6 +296,9 @@ void Gfx::prepare_sprite(const Sprite* sprite, double frame, double xscale, doub
   if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
   auto found = soft_sprites_.find(sprite);
   if (found == soft_sprites_.end()) return;
+  // Kept calls draw from the prepared pictures as they are now, before
+  // making room for this one may let some go.
+  draw_kept_calls();
   const int index = frame_index(sprite, frame);
   // The same choice as the draw's: plain, or prepared.
   if (drawn_plain(xscale, yscale, angle, tint, alpha))

@@ -255,6 +255,12 @@ void Gfx::draw_text_transformed(double x, double y, std::string_view text, doubl
 void Gfx::draw_text_ext_transformed(double x, double y, std::string_view text, double separation, double wrap_width,
                                     double xscale, double yscale, double angle) {
   if (!draws() || !font_ || !font_->ttf || text.empty()) return;
+  if (keeps_call()) {
+    DrawCall call = call_of(DrawCall::Kind::text, {x, y, separation, wrap_width, xscale, yscale, angle});
+    call.thing = font_;
+    calls_.add(call, text);
+    return;
+  }
   const std::vector<TextLine>& lines = layout(text, wrap_width).lines;
   const double step = separation < 0 ? font_->line_skip : separation;
   const double block = font_->height + step * static_cast<double>(lines.size() - 1);

@@ -12,5 +12,8 @@ namespace platform {
 // The view's 0xAARRGGBB pixels onto the page's canvas, letterboxed. False
 // when there is no page canvas, or it has no size yet.
 bool show_on_page_canvas(const std::uint32_t* pixels, int pitch_pixels, int width, int height);
+// Whether the page's canvas still shows the view it was shown last: it has
+// kept the size it had then.
+bool page_canvas_kept();
 
 }  // namespace platform

@@ -44,4 +44,11 @@ bool show_on_page_canvas(const std::uint32_t* pixels, int pitch_pixels, int widt
   return true;
 }
 
+bool page_canvas_kept() {
+  int canvas_w = 0, canvas_h = 0;
+  if (emscripten_get_canvas_element_size("#canvas", &canvas_w, &canvas_h) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+  const page_canvas& page = shown();
+  return canvas_w > 0 && canvas_h > 0 && canvas_w == page.canvas_w && canvas_h == page.canvas_h;
+}
+
 }  // namespace platform

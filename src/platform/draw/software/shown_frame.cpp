@@ -12,6 +12,13 @@ bool ShownFrame::unchanged(const std::uint32_t* pixels, std::size_t count, int w
   return true;
 }
 
+bool ShownFrame::unchanged_again(int window_w, int window_h) {
+  same_ = window_w == window_w_ && window_h == window_h_ && window_w > 0;
+  if (!same_ || skipped_ >= show_anyway_after) return false;
+  ++skipped_;
+  return true;
+}
+
 void ShownFrame::shown(const std::uint32_t* pixels, std::size_t count, int window_w, int window_h) {
   skipped_ = 0;
   window_w_ = window_w;

@@ -26,6 +26,9 @@ class ShownFrame {
   // not, the caller shows it and then calls `shown` with the same.
   bool unchanged(const std::uint32_t* pixels, std::size_t count, int window_w, int window_h);
   void shown(const std::uint32_t* pixels, std::size_t count, int window_w, int window_h);
+  // The same as `unchanged`, for pixels known to be those of the frame the
+  // window was shown last (or found to show already): nothing is compared.
+  bool unchanged_again(int window_w, int window_h);
 
  private:
   std::vector<std::uint32_t> copy_;
