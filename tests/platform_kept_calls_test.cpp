@@ -32,6 +32,8 @@ struct Screen {
   const Sprite* badge = nullptr;
   const Font* font = nullptr;
   Layer* layer = nullptr;
+  bool layer_drawn = false;
+  Color layer_glow;
 
   explicit Screen(bool keep) {
     std::vector<std::uint32_t> pixels(40 * 30);
@@ -71,12 +73,18 @@ struct Screen {
       g.draw_text(384, 820, look.text);
       g.set_halign(HAlign::left);
     }
-    // A layer filled and then drawn over the view, as a room's light is.
-    g.set_target(layer);
-    g.clear(c_black, 0);
-    g.set_color(look.glow);
-    g.draw_circle(100, 60, 50, false);
-    g.reset_target();
+    // A layer drawn over the view, filled again when its picture changes,
+    // as a room's light is.
+    if (!layer_drawn || !(layer_glow == look.glow)) {
+      g.set_target(layer);
+      g.clear(c_black, 0);
+      g.set_color(look.glow);
+      g.draw_circle(100, 60, 50, false);
+      g.reset_target();
+      layer_drawn = true;
+      layer_glow = look.glow;
+    }
+    g.set_color(c_white);
     g.set_blend(Blend::additive);
     g.draw_layer(layer, 50, 1000, 0.9);
     g.set_blend(Blend::normal);
@@ -104,10 +112,11 @@ TEST(KeptCalls, AFrameOfTheLastFramesCallsDrawsNothingAndReadsAsDrawnAtOnce) {
     pair.frame(look);
     ASSERT_TRUE(pair.same()) << "frame " << frame;
   }
-  const std::uint64_t drawn = pair.kept.gfx->frames_drawn();
-  EXPECT_GE(drawn, 3u);
-  // The layer is drawn into every frame, so the layer is a new picture and
-  // the frame is drawn: without it the screen stands still.
+  // The turned picture is prepared as it is drawn again, in the second
+  // frame; from the third on the screen stands still.
+  EXPECT_EQ(pair.kept.gfx->frames_drawn(), 2u);
+  EXPECT_EQ(pair.drawn.gfx->frames_drawn(), 4u);
+  // Standing still for longer than a prepared picture is kept unused.
   Pair quiet;
   const auto no_layer_frame = [](Screen& screen, const Look& look) {
     Gfx& g = *screen.gfx;
@@ -116,7 +125,7 @@ TEST(KeptCalls, AFrameOfTheLastFramesCallsDrawsNothingAndReadsAsDrawnAtOnce) {
     g.set_color(look.bar);
     g.draw_rectangle(0, 400, 500, 407, false);
     g.draw_sprite(screen.badge, 0, look.badge_x, 60);
-    g.draw_sprite_ext(screen.badge, 0, 300, 200, 1.5, 1.5, look.turned_angle, c_white, 1);
+    g.draw_sprite_ext(screen.badge, 0, 300, 200, 1.37, 1.37, look.turned_angle + 0.3, c_white, 0.8);
     g.set_font(screen.font);
     g.draw_text(20, 820, look.text);
     g.draw_layer(screen.layer, 50, 1000, 1);
@@ -128,7 +137,7 @@ TEST(KeptCalls, AFrameOfTheLastFramesCallsDrawsNothingAndReadsAsDrawnAtOnce) {
   }
   EXPECT_TRUE(quiet.same());
   const std::uint64_t settled = quiet.kept.gfx->frames_drawn();
-  EXPECT_LE(settled, 4u) << "drawn until the turned picture was prepared, and then no more";
+  EXPECT_EQ(settled, 2u);
   for (int frame = 0; frame < 700; ++frame) no_layer_frame(quiet.kept, look);
   EXPECT_EQ(quiet.kept.gfx->frames_drawn(), settled);
   // Long after, the prepared picture it draws from is still at hand.
@@ -173,7 +182,20 @@ TEST(KeptCalls, ReadingTheImageInTheMiddleOfAFrameSeesWhatIsDrawnSoFar) {
   for (int frame = 0; frame < 5; ++frame) pair.frame(look);
   // A still of the view taken after the frame's clear holds the last frame,
   // and one taken after drawing holds that drawing; both drawn on after.
-  std::vector<std::uint32_t> halfway[2];
+  std::vector<std::uint32_t> halfway[2], begun[2];
+  for (int which = 0; which < 2; ++which) {
+    Gfx& g = *(which == 0 ? pair.kept : pair.drawn).gfx;
+    g.reset_target();
+    g.clear(Color::hex(0x102030));
+    g.set_color(c_white);
+    g.draw_circle(200, 200, 90, false);
+    begun[which] = g.read_pixels();
+    g.draw_rectangle(150, 150, 170, 400, false);
+    g.frame_done();
+  }
+  EXPECT_EQ(begun[0], begun[1]);
+  EXPECT_TRUE(pair.same());
+  for (int frame = 0; frame < 5; ++frame) pair.frame(look);
   for (int which = 0; which < 2; ++which) {
     Gfx& g = *(which == 0 ? pair.kept : pair.drawn).gfx;
     Layer* still = g.layer_create(view_width, view_height);
@@ -197,9 +219,22 @@ TEST(KeptCalls, ReadingTheImageInTheMiddleOfAFrameSeesWhatIsDrawnSoFar) {
     EXPECT_TRUE(pair.same()) << frame;
   }
   const std::uint64_t settled = pair.kept.gfx->frames_drawn();
-  // A layer drawn into every frame is a new picture every frame: drawn.
+  pair.frame(look);
+  EXPECT_EQ(pair.kept.gfx->frames_drawn(), settled);
+  // A layer drawn into, even with the very calls it was filled with, is a
+  // new picture: the frame that draws it is drawn.
+  const auto refill = [&](Screen& screen) {
+    screen.gfx->set_target(screen.layer);
+    screen.gfx->clear(c_black, 0);
+    screen.gfx->set_color(look.glow);
+    screen.gfx->draw_circle(100, 60, 50, false);
+    screen.gfx->reset_target();
+  };
+  refill(pair.kept);
+  refill(pair.drawn);
   pair.frame(look);
   EXPECT_EQ(pair.kept.gfx->frames_drawn(), settled + 1);
+  EXPECT_TRUE(pair.same());
 }
 
 TEST(KeptCalls, DrawingAfterTheFramesEndOrWithoutAClearIsDrawnAtOnce) {
@@ -208,6 +243,7 @@ TEST(KeptCalls, DrawingAfterTheFramesEndOrWithoutAClearIsDrawnAtOnce) {
   const auto scribble = [](Gfx& g) {
     g.set_color(Color::hex(0x00FF00));
     g.draw_rectangle(5, 5, 60, 60, false);
+    g.set_color(c_white);  // the state the frame's calls were made in
   };
   for (int frame = 0; frame < 3; ++frame) pair.frame(look);
   for (Screen* screen : {&pair.kept, &pair.drawn}) {

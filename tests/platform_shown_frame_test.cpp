@@ -55,4 +55,22 @@ TEST(ShownFrameTest, AnyChangedPixelIsShownAndABusyScreenIsNeverSkipped) {
   EXPECT_LE(win.presented, settled + ShownFrame::copy_every);
 }
 
+TEST(ShownFrameTest, AFrameKnownToBeTheLastIsSkippedAsAnUnchangedOneIs) {
+  window win;
+  // Never shown: nothing to skip.
+  EXPECT_FALSE(win.shown.unchanged_again(100, 200));
+  const std::vector<std::uint32_t> pixels(64, 0xFF123456u);
+  win.frame(pixels);  // shown, and not copied: a changing screen's frame
+  int presented = win.presented;
+  for (int frame = 0; frame < 300; ++frame) {
+    if (win.shown.unchanged_again(100, 200)) continue;
+    ++presented;
+    win.shown.shown(pixels.data(), pixels.size(), 100, 200);
+  }
+  // Shown anyway now and then, as an unchanged frame is.
+  EXPECT_EQ(presented, win.presented + 300 / (ShownFrame::show_anyway_after + 1));
+  // A window of a new size is shown it at once.
+  EXPECT_FALSE(win.shown.unchanged_again(120, 200));
+}
+
 }  // namespace
