@@ -58,6 +58,7 @@ class headless_game {
     platform::rng().set_fixed_seed(7);
     platform::rng().reseed_from_clock();
     assets::load(*gfx_, audio_, shared_art_cache::get());
+    gfx_->keep_view_calls(true);  // as the game's loop has it
   }
   ~headless_game() {
     platform::services() = platform::Services{};
