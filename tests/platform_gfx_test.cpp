@@ -251,6 +251,51 @@ TEST_F(GfxTest, FirstDrawsAskedForAheadPaintWhatTheyWouldAndWorkNothingOut) {
   EXPECT_EQ(readied_work, 0u);
 }
 
+// Two draws of a frame turned and scaled alike in two tints, one into a
+// layer and one over the image, as the night's light map draws a light:
+// readied together they paint what each paints on its own, frame for frame,
+// while it turns (painted straight), once it holds (kept from a later
+// frame on) and where the left edge cuts it, and work its samples out once.
+TEST_F(GfxTest, DrawsTintedAlikeShareTheirSamplesAndPaintWhatTheyWould) {
+  std::vector<std::uint32_t> art(40 * 30);
+  for (std::size_t i = 0; i < art.size(); ++i)
+    art[i] = (static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFFu) | static_cast<std::uint32_t>(i * 53 % 256) << 24;
+  struct step {
+    double x, angle;
+  };
+  const step steps[] = {{300, 31.7}, {300, 33.1}, {301, 34.05}, {301, 34.05}, {302, 34.05},
+                        {302, 34.05}, {12, 50.3},  {12, 50.3},   {12, 50.3},   {640, 121.9}};
+  const Color grey{230, 230, 230}, tint = Color::hex(0xFFE040);
+  const auto frames = [&](Gfx& g, bool readied) {
+    const Sprite* shape = g.sprite_from_pixels("shape", 40, 30, 1, art.data(), 3, 15);
+    Layer* layer = g.layer_create(768, 600);
+    const std::uint64_t before = g.turned_pixels_drawn();
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (const step& at : steps) {
+      if (readied) g.prepare_tinted_draws(shape, 0, at.x, 3.3, 2.7, at.angle, {{grey, 1}, {tint, 0.1125}});
+      g.set_target(layer);
+      g.clear(Color{200, 200, 200});
+      g.draw_sprite_ext(shape, 0, at.x, 300, 3.3, 2.7, at.angle, grey, 1);
+      g.reset_target();
+      g.clear(c_black);
+      g.draw_layer(layer, 0, 100, 1);
+      g.set_blend(Blend::additive);
+      g.draw_sprite_ext(shape, 0, at.x, 400, 3.3, 2.7, at.angle, tint, 0.1125);
+      g.set_blend(Blend::normal);
+      shown.push_back(g.read_pixels());
+      g.frame_done();
+    }
+    return std::pair{shown, g.turned_pixels_drawn() - before};
+  };
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  const auto [readied, readied_work] = frames(*gfx, true);
+  const auto [unreadied, unreadied_work] = frames(*straight, false);
+  ASSERT_EQ(readied.size(), unreadied.size());
+  for (std::size_t f = 0; f < readied.size(); ++f) EXPECT_EQ(readied[f], unreadied[f]) << "frame " << f + 1;
+  EXPECT_LT(readied_work, unreadied_work * 3 / 4);
+}
+
 TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {
   std::vector<std::uint32_t> white(4 * 4, 0xFFFFFFFF);
   const Sprite* square = gfx->sprite_from_pixels("square", 4, 4, 1, white.data(), 2, 2);

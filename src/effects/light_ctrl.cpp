@@ -140,6 +140,11 @@ void light_ctrl::fill_cut_layer(platform::Gfx& gfx, double darkness) {
 void light_ctrl::draw_light_map(platform::Gfx& gfx, double darkness) {
   const light_map_tints tints = map_tints(darkness);
   if (!layer_holds(darkness)) {
+    // Each shape is drawn twice, into the map and over the scene, turned
+    // and scaled alike: its samples are worked out once for both.
+    for (const light_shape& shape : shapes_)
+      gfx.prepare_tinted_draws(shape.sprite, 0, shape.x, shape.xscale, shape.yscale, shape.angle,
+                               {{tints.lit_keep, 1}, {shape.color, tints.tint_opacity}});
     gfx.set_target(Surf_Light);
     gfx.clear(grey(1 - darkness * darkness), 1);
     gfx.set_blend(platform::Blend::normal);

@@ -496,6 +496,8 @@ void Gfx::frame_done() {
   // A band of the pictures asked for ahead: about a twelfth of a view.
   if (!ahead_.empty()) make_ahead(96 * 1024);
   if (!texts_ahead_.empty()) shape_text_ahead();
+  std::erase_if(painted_straight_, [](const auto& made) { return made.this_frame; });
+  std::erase_if(waiting_bakes_, [](const auto& made) { return made.this_frame; });
   if (frame_ % 60 != 0) return;
   age_kept_shapes();
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/draw/geometry.h"
@@ -153,6 +152,15 @@ class Gfx {
   // straight serves a single draw; the kept one waits until then.
   void prepare_first_draws_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
                                  Color tint, double alpha);
+  // Draws to come in this frame of one frame at the same scales and angle,
+  // one in each of these tints and opacities (a light drawn into its map
+  // and then over the scene): those that would turn the frame afresh,
+  // painted straight or kept, take their pictures from its samples worked
+  // out once, now. Each draw puts the frame's origin at `x` across, in the
+  // coordinates of what it draws into. What this frame's draws leave is
+  // let go at its end.
+  void prepare_tinted_draws(const Sprite* sprite, double frame, double x, double xscale, double yscale, double angle,
+                            const std::vector<Tinting>& tints);
   // Whether every picture asked for ahead is made.
   bool prepared_ahead() const { return ahead_.empty() && texts_ahead_.empty(); }
   // Pixels of turned, scaled or tinted frames worked out by draws so far
@@ -426,8 +434,22 @@ class Gfx {
   // Made ahead for first draws: pictures as those draws paint them
   // straight, each for one draw, and pictures to keep, taken when a draw
   // would make them.
-  std::vector<std::pair<FirstDraw, SpanImage>> painted_straight_;
-  std::vector<std::pair<BakeKey, SpanImage>> waiting_bakes_;
+  template <class Key>
+  struct Made {
+    Key first;
+    SpanImage second;
+    bool this_frame = false;  // for a draw of this frame only
+    // Painted straight: the column, from the draw point, its rows start
+    // from (its left, or the left edge of a target that cuts it).
+    int from = 0;
+  };
+  std::vector<Made<FirstDraw>> painted_straight_;
+  std::vector<Made<BakeKey>> waiting_bakes_;
+  // What a draw of a frame so drawn works out: nothing (copied plainly or
+  // kept already), the picture painted straight, or the picture it keeps.
+  enum class DrawMakes { nothing, straight, kept };
+  DrawMakes draw_makes(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                       double alpha) const;
   std::uint64_t turned_pixels_drawn_ = 0;
   struct TextAhead {
     const Font* font;

@@ -286,11 +286,15 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   const auto painted = std::find_if(painted_straight_.begin(), painted_straight_.end(),
                                     [&](const auto& entry) { return entry.first == exact; });
   if (painted != painted_straight_.end()) {
-    // Painted ahead as this very draw paints it.
-    const SpanImage& image = painted->second;
-    image.draw(canvas_under(image, at_x, at_y, mode, 255, everywhere), at_x, at_y, mode, 255, everywhere);
+    // Painted ahead as this very draw paints it, if from the same column:
+    // a draw cut at the left edge starts its steps along a row there.
+    const SpanImage image = std::move(painted->second);
+    const int from = painted->from;
     painted_straight_.erase(painted);
-    return;
+    if (std::max(image.left(), -at_x) == from) {
+      image.draw(canvas_under(image, at_x, at_y, mode, 255, everywhere), at_x, at_y, mode, 255, everywhere);
+      return;
+    }
   }
   const FrameSource source = frame_source(sprite, soft, frame);
   const Transform how{at_x, at_y, xscale, yscale, angle, tint, alpha};
@@ -407,6 +411,76 @@ void Gfx::prepare_first_draws_ahead(const Sprite* sprite, double frame, double x
   }
 }
 
+Gfx::DrawMakes Gfx::draw_makes(const Sprite* sprite, int frame, double xscale, double yscale, double angle,
+                               Color tint, double alpha) const {
+  // As `draw_soft_sprite` and `baked` choose, without changing anything.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return DrawMakes::nothing;
+  const BakeKey key = bake_key(sprite, frame, xscale, yscale, angle, tint, alpha);
+  if (bakes_.contains(key)) return DrawMakes::nothing;
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return DrawMakes::straight;
+  if (std::abs(xscale * yscale) * sprite->width * sprite->height >= 128 * 1024) return DrawMakes::kept;
+  const auto candidate = bake_candidates_.find(key);
+  return candidate == bake_candidates_.end() || frame_ - candidate->second > 2 ? DrawMakes::straight
+                                                                               : DrawMakes::kept;
+}
+
+void Gfx::prepare_tinted_draws(const Sprite* sprite, double frame, double x, double xscale, double yscale,
+                               double angle, const std::vector<Tinting>& tints) {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0 || tints.size() < 2) return;
+  const auto soft = soft_sprites_.find(sprite);
+  if (soft == soft_sprites_.end()) return;
+  const int index = frame_index(sprite, frame);
+  // The draws that paint straight, and those that keep what they make.
+  std::vector<Tinting> straight, kept;
+  std::vector<FirstDraw> exact;
+  std::vector<BakeKey> keys;
+  for (const Tinting& tinting : tints) {
+    const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha);
+    // Two draws that keep one picture: the second copies the first's.
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+    const FirstDraw draw{sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha};
+    switch (draw_makes(sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha)) {
+      case DrawMakes::straight:
+        if (std::none_of(painted_straight_.begin(), painted_straight_.end(),
+                         [&](const auto& made) { return made.first == draw; })) {
+          straight.push_back(tinting);
+          exact.push_back(draw);
+        }
+        break;
+      case DrawMakes::kept:
+        if (std::none_of(waiting_bakes_.begin(), waiting_bakes_.end(),
+                         [&](const auto& made) { return made.first == key; })) {
+          // At the values the kept picture is made at.
+          const Transform rounded = bake_transform(key, tinting.tint);
+          kept.push_back(Tinting{rounded.tint, rounded.alpha});
+          keys.push_back(key);
+        }
+        break;
+      case DrawMakes::nothing:
+        break;
+    }
+  }
+  const FrameSource source = frame_source(sprite, soft->second, index);
+  // Worth it only where two draws would each work the samples out.
+  if (straight.size() >= 2) {
+    // From the left edge of the target where the draws are cut there.
+    const int from = -static_cast<int>(std::lround(x));
+    std::vector<SpanImage> images =
+        transformed_images(source, Transform{0, 0, xscale, yscale, angle, c_white, 1}, straight, from);
+    turned_pixels_drawn_ += static_cast<std::uint64_t>(images.front().width()) * images.front().height();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const int start = std::max(images[i].left(), from);
+      painted_straight_.push_back({exact[i], std::move(images[i]), true, start});
+    }
+  }
+  if (kept.size() >= 2) {
+    const Transform rounded = bake_transform(keys.front(), c_white);
+    std::vector<SpanImage> images = transformed_images(source, rounded, kept);
+    turned_pixels_drawn_ += static_cast<std::uint64_t>(images.front().width()) * images.front().height();
+    for (std::size_t i = 0; i < images.size(); ++i) waiting_bakes_.push_back({keys[i], std::move(images[i]), true});
+  }
+}
+
 bool Gfx::ahead_made(const Ahead& ahead) const {
   switch (ahead.use) {
     case AheadUse::painted_straight:
@@ -447,10 +521,11 @@ void Gfx::make_ahead(std::size_t pixels) {
     if (image.width() > 0 && image.height() > 0) {
       switch (next.use) {
         case AheadUse::painted_straight:
-          painted_straight_.emplace_back(next.exact, std::move(image));
+          painted_straight_.push_back({next.exact, std::move(image)});
+          painted_straight_.back().from = painted_straight_.back().second.left();
           break;
         case AheadUse::waiting:
-          waiting_bakes_.emplace_back(next.key, std::move(image));
+          waiting_bakes_.push_back({next.key, std::move(image)});
           break;
         case AheadUse::kept:
           baked_bytes_ += image.bytes();
