@@ -431,6 +431,7 @@ class Gfx {
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
   std::vector<Ahead> ahead_;  // first in, first made
+  std::uint64_t ahead_asked_ = 0;  // the frame a picture was last asked for ahead in
   // Made ahead for first draws: pictures as those draws paint them
   // straight, each for one draw, and pictures to keep, taken when a draw
   // would make them.

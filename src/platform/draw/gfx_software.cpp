@@ -388,6 +388,7 @@ void Gfx::prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale
   for (const Ahead& queued : ahead_)
     if (queued.key == key) return;
   ahead_.push_back(Ahead{key, nullptr});
+  ahead_asked_ = frame_;
 }
 
 void Gfx::prepare_first_draws_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
@@ -407,7 +408,10 @@ void Gfx::prepare_first_draws_ahead(const Sprite* sprite, double frame, double x
       return queued.use == wanted.use && queued.key == wanted.key &&
              (wanted.use != AheadUse::painted_straight || queued.exact == wanted.exact);
     };
-    if (std::none_of(ahead_.begin(), ahead_.end(), same)) ahead_.push_back(Ahead{key, nullptr, wanted.use, exact});
+    if (std::none_of(ahead_.begin(), ahead_.end(), same)) {
+      ahead_.push_back(Ahead{key, nullptr, wanted.use, exact});
+      ahead_asked_ = frame_;
+    }
   }
 }
 
@@ -487,7 +491,9 @@ bool Gfx::ahead_made(const Ahead& ahead) const {
       return std::any_of(painted_straight_.begin(), painted_straight_.end(),
                          [&](const auto& entry) { return entry.first == ahead.exact; });
     case AheadUse::waiting:
-      return std::any_of(waiting_bakes_.begin(), waiting_bakes_.end(),
+      // Kept already (from the last run): the draws copy that one.
+      return bakes_.contains(ahead.key) ||
+             std::any_of(waiting_bakes_.begin(), waiting_bakes_.end(),
                          [&](const auto& entry) { return entry.first == ahead.key; });
     case AheadUse::kept:
       break;
