@@ -3,7 +3,10 @@
 // registration range, flicker, the layer's depth and its loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 #include <ostream>
 
 #include "effects/light_ctrl.h"
@@ -263,6 +266,56 @@ TEST_F(EffectsLightTest, TheShapeIsDrawnTurnedAtTheCarriersAngle) {
   room.frame();
   EXPECT_NEAR(room.cover(300, 370), 0.225, 0.02);
   EXPECT_NEAR(room.cover(330, 400), 0.81, 0.02);
+}
+
+// A run's headlamp readied ahead: the night's first frames copy what was
+// made, and paint what they paint unprepared, frame for frame, through the
+// layer drawn afresh each frame (the lamp moves) and the tint laid on top.
+TEST(EffectsLightAhead, AShapeReadiedAheadIsCopiedByTheFirstFramesAndLooksTheSame) {
+  std::vector<std::uint32_t> cone(48 * 24);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const auto a = static_cast<std::uint32_t>(std::max(0, 255 - 5 * x - 9 * std::abs(y - 12)));
+      cone[static_cast<std::size_t>(y) * 48 + static_cast<std::size_t>(x)] = a << 24 | 0xFFFFFFu;
+    }
+  struct night {
+    std::vector<std::vector<std::uint32_t>> frames;
+    std::uint64_t worked_out = 0;
+  };
+  const auto play = [&](bool readied) {
+    platform::rng().seed(7);
+    night out;
+    auto gfx = platform::Gfx::create_headless();
+    if (!gfx) return out;
+    const platform::Sprite* shape = gfx->sprite_from_pixels("test cone", 48, 24, 1, cone.data(), 2, 12);
+    night_room room{*gfx};
+    if (readied) {
+      fakelight_prepare_ahead(shape, 4, 3, 90, yellow, 0.9);
+      EXPECT_FALSE(gfx->prepared_ahead());
+      for (int i = 0; i < 50 && !gfx->prepared_ahead(); ++i) gfx->frame_done();
+      EXPECT_TRUE(gfx->prepared_ahead());
+    }
+    const std::uint64_t before = gfx->turned_pixels_drawn();
+    lamp* carrier = room.add_lamp(300, 600, shape, 4, 3);
+    carrier->xscale = 4;
+    carrier->yscale = 3;
+    carrier->angle = 90;
+    fakelight_set_darkness(0.9);
+    for (int f = 0; f < 4; ++f) {
+      room.frame();
+      gfx->frame_done();
+      out.frames.push_back(room.pixels());
+      carrier->x += 1;
+    }
+    out.worked_out = gfx->turned_pixels_drawn() - before;
+    return out;
+  };
+  const night readied = play(true), straight = play(false);
+  ASSERT_EQ(readied.frames.size(), 4u);
+  ASSERT_EQ(straight.frames.size(), 4u);
+  for (std::size_t f = 0; f < 4; ++f) EXPECT_EQ(readied.frames[f], straight.frames[f]) << "frame " << f + 1;
+  EXPECT_GT(straight.worked_out, 0u);
+  EXPECT_EQ(readied.worked_out, 0u) << "the first frames turned no picture of their own";
 }
 
 }  // namespace

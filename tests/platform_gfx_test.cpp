@@ -172,7 +172,7 @@ TEST_F(GfxTest, PicturesAskedForAheadAreMadeOverLaterFramesAndKept) {
   std::vector<std::uint32_t> tile(192 * 184);
   for (std::size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<std::uint32_t>(i * 2654435761u) | 0xFF000000u;
   const Sprite* floor = gfx->sprite_from_pixels("floor", 192, 184, 1, tile.data(), 96, 184);
-  std::vector<std::uint32_t> flakes(20 * 30, 0);
+  std::vector<std::uint32_t> flakes(2 * 20 * 30, 0);  // two frames side by side
   for (std::size_t i = 0; i < flakes.size(); i += 7) flakes[i] = 0xC0C0C0C0u;
   const Sprite* snow = gfx->sprite_from_pixels("snow", 20, 30, 2, flakes.data(), 20, 30);
   gfx->prepare_sprite_ahead(floor, 0, 4, 4, 0, c_white, 1);
@@ -206,6 +206,94 @@ TEST_F(GfxTest, PicturesAskedForAheadAreMadeOverLaterFramesAndKept) {
   ASSERT_NE(straight, nullptr);
   EXPECT_EQ(ahead, draw(*straight, straight->sprite_from_pixels("floor", 192, 184, 1, tile.data(), 96, 184),
                         straight->sprite_from_pixels("snow", 20, 30, 2, flakes.data(), 20, 30)));
+}
+
+// First draws asked for ahead: at values the kept picture rounds (an
+// opacity, an angle and scales off its steps), the first draw paints the
+// picture straight and the next ones copy the kept one. Readied ahead, the
+// same frames paint the same pixels and work nothing out; pictures drawn at
+// other values are drawn as before.
+TEST_F(GfxTest, FirstDrawsAskedForAheadPaintWhatTheyWouldAndWorkNothingOut) {
+  std::vector<std::uint32_t> art(40 * 30);
+  for (std::size_t i = 0; i < art.size(); ++i)
+    art[i] = (static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFFu) | static_cast<std::uint32_t>(i * 37 % 256) << 24;
+  const auto frames = [&](Gfx& g, bool readied) {
+    const Sprite* shape = g.sprite_from_pixels("shape", 40, 30, 1, art.data(), 3, 15);
+    const Color tint = Color::hex(0xFFE040);
+    if (readied) {
+      g.prepare_first_draws_ahead(shape, 0, 3.3, 2.7, 31.7, tint, 0.1125);
+      g.prepare_first_draws_ahead(shape, 0, 3.3, 2.7, 31.7, tint, 0.1125);  // asked twice: made once
+      for (int i = 0; i < 50 && !g.prepared_ahead(); ++i) g.frame_done();
+      EXPECT_TRUE(g.prepared_ahead());
+    }
+    const std::uint64_t before = g.turned_pixels_drawn();
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (int f = 0; f < 4; ++f) {
+      g.clear(c_black);
+      g.draw_sprite_ext(shape, 0, 300 + std::max(0, f - 1), 400, 3.3, 2.7, 31.7, tint, 0.1125);
+      shown.push_back(g.read_pixels());
+      g.frame_done();
+    }
+    const std::uint64_t worked_out = g.turned_pixels_drawn() - before;
+    g.clear(c_black);
+    g.draw_sprite_ext(shape, 0, 300, 400, 3.3, 2.7, 31.7, tint, 0.5);  // not asked for
+    shown.push_back(g.read_pixels());
+    return std::pair{shown, worked_out};
+  };
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  const auto [readied, readied_work] = frames(*gfx, true);
+  const auto [unreadied, unreadied_work] = frames(*straight, false);
+  ASSERT_EQ(readied.size(), unreadied.size());
+  EXPECT_NE(unreadied[0], unreadied[1]) << "the first draw differs from the kept picture's";
+  for (std::size_t f = 0; f < readied.size(); ++f) EXPECT_EQ(readied[f], unreadied[f]) << "frame " << f + 1;
+  EXPECT_GT(unreadied_work, 0u);
+  EXPECT_EQ(readied_work, 0u);
+}
+
+// Two draws of a frame turned and scaled alike in two tints, one into a
+// layer and one over the image, as the night's light map draws a light:
+// readied together they paint what each paints on its own, frame for frame,
+// while it turns (painted straight), once it holds (kept from a later
+// frame on) and where the left edge cuts it, and work its samples out once.
+TEST_F(GfxTest, DrawsTintedAlikeShareTheirSamplesAndPaintWhatTheyWould) {
+  std::vector<std::uint32_t> art(40 * 30);
+  for (std::size_t i = 0; i < art.size(); ++i)
+    art[i] = (static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFFu) | static_cast<std::uint32_t>(i * 53 % 256) << 24;
+  struct step {
+    double x, angle;
+  };
+  const step steps[] = {{300, 31.7}, {300, 33.1}, {301, 34.05}, {301, 34.05}, {302, 34.05},
+                        {302, 34.05}, {12, 50.3},  {12, 50.3},   {12, 50.3},   {640, 121.9}};
+  const Color grey{230, 230, 230}, tint = Color::hex(0xFFE040);
+  const auto frames = [&](Gfx& g, bool readied) {
+    const Sprite* shape = g.sprite_from_pixels("shape", 40, 30, 1, art.data(), 3, 15);
+    Layer* layer = g.layer_create(768, 600);
+    const std::uint64_t before = g.turned_pixels_drawn();
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (const step& at : steps) {
+      if (readied) g.prepare_tinted_draws(shape, 0, at.x, 3.3, 2.7, at.angle, {{grey, 1}, {tint, 0.1125}});
+      g.set_target(layer);
+      g.clear(Color{200, 200, 200});
+      g.draw_sprite_ext(shape, 0, at.x, 300, 3.3, 2.7, at.angle, grey, 1);
+      g.reset_target();
+      g.clear(c_black);
+      g.draw_layer(layer, 0, 100, 1);
+      g.set_blend(Blend::additive);
+      g.draw_sprite_ext(shape, 0, at.x, 400, 3.3, 2.7, at.angle, tint, 0.1125);
+      g.set_blend(Blend::normal);
+      shown.push_back(g.read_pixels());
+      g.frame_done();
+    }
+    return std::pair{shown, g.turned_pixels_drawn() - before};
+  };
+  auto straight = Gfx::create_headless();
+  ASSERT_NE(straight, nullptr);
+  const auto [readied, readied_work] = frames(*gfx, true);
+  const auto [unreadied, unreadied_work] = frames(*straight, false);
+  ASSERT_EQ(readied.size(), unreadied.size());
+  for (std::size_t f = 0; f < readied.size(); ++f) EXPECT_EQ(readied[f], unreadied[f]) << "frame " << f + 1;
+  EXPECT_LT(readied_work, unreadied_work * 3 / 4);
 }
 
 TEST_F(GfxTest, SpritesDrawScaledTintedAndTranslucent) {

@@ -20,6 +20,19 @@ platform::Color grey(double fraction) {
 // Opacity of the tint drawn with each light, before the layer's own opacity.
 constexpr double tint_alpha = 0.5;
 
+// How the light map draws its shapes at a darkness: into the map in the grey
+// of what an opaque part keeps, and over the scene in the light's colour at
+// an opacity of its own.
+struct light_map_tints {
+  platform::Color lit_keep;  // the map's grey under an opaque part
+  double tint_opacity;       // of the colour added
+};
+
+light_map_tints map_tints(double darkness) {
+  const double lit_cover = tint_alpha * tint_alpha * darkness;
+  return light_map_tints{grey(1 - lit_cover), tint_alpha * lit_cover};
+}
+
 }  // namespace
 
 void light_ctrl::create() {
@@ -125,14 +138,19 @@ void light_ctrl::fill_cut_layer(platform::Gfx& gfx, double darkness) {
 // 1 − 0.25 × darkness and gains the colour at 0.125 × darkness, which is
 // half the colour covering 0.25 × darkness of it, as in the route above.
 void light_ctrl::draw_light_map(platform::Gfx& gfx, double darkness) {
-  const double lit_cover = tint_alpha * tint_alpha * darkness;
+  const light_map_tints tints = map_tints(darkness);
   if (!layer_holds(darkness)) {
+    // Each shape is drawn twice, into the map and over the scene, turned
+    // and scaled alike: its samples are worked out once for both.
+    for (const light_shape& shape : shapes_)
+      gfx.prepare_tinted_draws(shape.sprite, 0, shape.x, shape.xscale, shape.yscale, shape.angle,
+                               {{tints.lit_keep, 1}, {shape.color, tints.tint_opacity}});
     gfx.set_target(Surf_Light);
     gfx.clear(grey(1 - darkness * darkness), 1);
     gfx.set_blend(platform::Blend::normal);
-    const platform::Color lit_keep = grey(1 - lit_cover);
     for (const light_shape& shape : shapes_)
-      gfx.draw_sprite_ext(shape.sprite, 0, shape.x, shape.y, shape.xscale, shape.yscale, shape.angle, lit_keep, 1);
+      gfx.draw_sprite_ext(shape.sprite, 0, shape.x, shape.y, shape.xscale, shape.yscale, shape.angle, tints.lit_keep,
+                          1);
     gfx.reset_target();
     remember_layer(darkness);
   }
@@ -141,7 +159,7 @@ void light_ctrl::draw_light_map(platform::Gfx& gfx, double darkness) {
   gfx.set_blend(platform::Blend::additive);
   for (const light_shape& shape : shapes_)
     gfx.draw_sprite_ext(shape.sprite, 0, shape.x + view.x, shape.y + view.y, shape.xscale, shape.yscale, shape.angle,
-                        shape.color, tint_alpha * lit_cover);
+                        shape.color, tints.tint_opacity);
 }
 
 bool light_ctrl::layer_holds(double darkness) const {
@@ -175,6 +193,18 @@ void fakelight_ini_fields(platform::Instance& instance, light_fields& fields, co
   if (!controller) return;
   auto& list = controller->Light_List;
   if (std::find(list.begin(), list.end(), instance.id()) == list.end()) list.push_back(instance.id());
+}
+
+void fakelight_prepare_ahead(const platform::Sprite* sprite, double xscale, double yscale, double angle,
+                             platform::Color color, double darkness) {
+  platform::Gfx* gfx = platform::services().gfx;
+  // Only the light map draws pictures that are worth making ahead.
+  if (!gfx || !gfx->enabled() || gfx->supports(platform::Blend::cut)) return;
+  const double clamped = std::clamp(darkness, 0.0, 1.0);
+  if (clamped <= 0) return;
+  const light_map_tints tints = map_tints(clamped);
+  gfx->prepare_first_draws_ahead(sprite, 0, xscale, yscale, angle, tints.lit_keep, 1);
+  gfx->prepare_first_draws_ahead(sprite, 0, xscale, yscale, angle, color, tints.tint_opacity);
 }
 
 void fakelight_remove(const platform::Instance& instance) {

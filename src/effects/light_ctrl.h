@@ -83,6 +83,11 @@ void fakelight_ini(light_carrier auto& instance, const platform::Sprite* sprite,
 void fakelight_ini_fields(platform::Instance& instance, light_fields& fields, const platform::Sprite* sprite,
                           double xscale, double yscale, platform::Color color, double flick);
 
+// Readies the pictures the light map's first frames draw of a shape held
+// steady at these scales and angle, in this colour, at this darkness (a
+// run's headlamp at its start), so those frames copy them.
+void fakelight_prepare_ahead(const platform::Sprite* sprite, double xscale, double yscale, double angle,
+                             platform::Color color, double darkness);
 // Takes the instance off the list; an instance that is not on it changes nothing.
 void fakelight_remove(const platform::Instance& instance);
 // Sets the controller's `Blackness_Value`.

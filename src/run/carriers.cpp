@@ -20,8 +20,6 @@ namespace {
 
 // Carriers stand behind everything and draw nothing.
 constexpr int carrier_depth = 1000000;
-// A night delivery is this dark for the whole run.
-constexpr double night_darkness = 0.9;
 
 constexpr const char* gameplay_room = "gameplay";
 constexpr const char* report_room = "report";

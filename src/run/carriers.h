@@ -21,6 +21,9 @@ namespace platform {
 class Runtime;
 }
 
+// A night delivery is this dark for the whole run.
+inline constexpr double night_darkness = 0.9;
+
 // What the mission carrier holds: the chosen mission record's columns and the
 // run's start. Distances in run units.
 struct mission_carrier_fields {

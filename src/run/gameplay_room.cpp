@@ -9,6 +9,7 @@
 #include "run/itemspawner.h"
 #include "run/player.h"
 #include "run/run_pause.h"
+#include "run/sled_effects.h"
 #include "run/steering_hint.h"
 
 void start_gameplay_room(platform::Runtime& runtime) {
@@ -25,5 +26,6 @@ void prepare_gameplay_room_ahead() {
   prepare_snowfall_ahead();
   prepare_steering_hint_ahead();
   prepare_sled_ahead();
+  prepare_headlamp_ahead();
   prepare_hud_ahead();
 }

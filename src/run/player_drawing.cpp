@@ -83,10 +83,14 @@ void prepare_sled_ahead() {
   if (!gfx || !assets::loaded()) return;
   // The sled turned and scaled as drawn: made in the first frames of a run
   // it costs two of them (drawn straight in the first, kept in the second).
-  // Not the musher: at its scales a kept picture differs a little from one
-  // drawn straight, and the run's first frame draws it straight.
   if (const platform::Sprite* sled = assets::sprite(get_sled(global.sled_player).sled_sprite))
     gfx->prepare_sprite_ahead(sled, 0, sled_scale, sled_scale, sled_start_heading, platform::c_white, 1);
+  // The musher's slices too; at their scales a kept picture differs a little
+  // from one drawn straight, as the run's first frame draws them, so both.
+  if (const platform::Sprite* musher = assets::sprite(musher_model_role(global.player_gender)))
+    for (int k = 0; k < musher->frame_count; ++k)
+      gfx->prepare_first_draws_ahead(musher, k, musher_xscale, musher_yscale, sled_start_heading, platform::c_white,
+                                     1);
 }
 
 void player::draw_team() const {

@@ -6,6 +6,7 @@
 #include "core/instance_create.h"
 #include "effects/light_ctrl.h"
 #include "effects/particle_spawn.h"
+#include "run/carriers.h"
 #include "run/obstacles.h"
 #include "run/pickups.h"
 #include "run/player.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr platform::Color headlamp_yellow = platform::Color::hex(0xFFFF00);
+// The headlamp as drawn each frame: stretched ahead of the sled.
+constexpr double headlamp_xscale = 4, headlamp_yscale = 3;
 
 }  // namespace
 
@@ -25,7 +28,13 @@ void register_headlamp(player& sled) {
 }
 
 void update_headlamp(player& sled, double heading) {
-  sled.fakelight_update(sled.x, sled.y, headlamp_yellow, 4, 3, heading);
+  sled.fakelight_update(sled.x, sled.y, headlamp_yellow, headlamp_xscale, headlamp_yscale, heading);
+}
+
+void prepare_headlamp_ahead() {
+  if (!assets::loaded()) return;
+  fakelight_prepare_ahead(assets::sprite(headlamp_role), headlamp_xscale, headlamp_yscale, sled_start_heading,
+                          headlamp_yellow, night_darkness);
 }
 
 void sled_particles(double x, double y, int count, double direction, double scale, std::string_view picture,

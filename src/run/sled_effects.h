@@ -22,6 +22,9 @@ std::string musher_model_role(int player_gender);
 class player;
 void register_headlamp(player& sled);
 void update_headlamp(player& sled, double heading);
+// Readies the pictures a night run's first frames draw of the headlamp
+// (and of a rival's, which shines the same way), heading straight ahead.
+void prepare_headlamp_ahead();
 
 // One call's worth of sled particles (`spawn_particle_multi`): the picture
 // role, a direction above 360 for each its own way, scale and spin.

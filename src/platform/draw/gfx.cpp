@@ -565,9 +565,13 @@ void Gfx::frame_done() {
     ++frames_drawn_;
   }
   frame_kept_ = false;
-  // A band of the pictures asked for ahead: about a twelfth of a view.
-  if (!ahead_.empty()) make_ahead(96 * 1024);
+  // A band of the pictures asked for ahead: about a twelfth of a view, not
+  // in the frame that asked nor the next (a room's start and its first
+  // frame, dear enough).
+  if (!ahead_.empty() && frame_ > ahead_asked_ + 2) make_ahead(96 * 1024);
   if (!texts_ahead_.empty()) shape_text_ahead();
+  std::erase_if(painted_straight_, [](const auto& made) { return made.this_frame; });
+  std::erase_if(waiting_bakes_, [](const auto& made) { return made.this_frame; });
   if (frame_ % 60 != 0) return;
   age_kept_shapes();
   std::erase_if(bake_candidates_, [this](auto& entry) { return frame_ - entry.second > 2; });

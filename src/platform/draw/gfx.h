@@ -159,8 +159,29 @@ class Gfx {
   // anything, nor the frames before it more than a little.
   void prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
                             Color tint, double alpha);
+  // The pictures the first draws of a turned, scaled or tinted frame make,
+  // readied the same way: the one the first draw paints straight, at
+  // exactly these values, and the one kept from a later draw on, made when
+  // a draw would make it. Those draws then copy what they would have
+  // painted, frame for frame; `prepare_sprite_ahead` keeps one picture at
+  // rounded values, which a first draw does not paint. The one painted
+  // straight serves a single draw; the kept one waits until then.
+  void prepare_first_draws_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
+                                 Color tint, double alpha);
+  // Draws to come in this frame of one frame at the same scales and angle,
+  // one in each of these tints and opacities (a light drawn into its map
+  // and then over the scene): those that would turn the frame afresh,
+  // painted straight or kept, take their pictures from its samples worked
+  // out once, now. Each draw puts the frame's origin at `x` across, in the
+  // coordinates of what it draws into. What this frame's draws leave is
+  // let go at its end.
+  void prepare_tinted_draws(const Sprite* sprite, double frame, double x, double xscale, double yscale, double angle,
+                            const std::vector<Tinting>& tints);
   // Whether every picture asked for ahead is made.
   bool prepared_ahead() const { return ahead_.empty() && texts_ahead_.empty(); }
+  // Pixels of turned, scaled or tinted frames worked out by draws so far
+  // (drawn straight, or prepared because a draw asked), not ahead.
+  std::uint64_t turned_pixels_drawn() const { return turned_pixels_drawn_; }
   // A line shaped in the font at the end of a frame to come, one line a
   // frame: the font then holds its glyphs, and the first frame that draws
   // them rasterises none.
@@ -247,11 +268,26 @@ class Gfx {
     std::uint64_t last_used = 0;
     bool kept = false;  // asked for ahead: never let go
   };
-  // A picture asked for ahead, and the part of it made so far.
+  // The exact values of a draw that paints its frame straight.
+  struct FirstDraw {
+    const Sprite* sprite;
+    int frame;
+    double xscale, yscale, angle;
+    Color tint;
+    double alpha;
+    bool operator==(const FirstDraw&) const = default;
+  };
+  // A picture asked for ahead, and the part of it made so far: kept from
+  // the start, or for a first draw (`prepare_first_draws_ahead`), painted
+  // as drawn straight or waiting to be kept.
+  enum class AheadUse { kept, painted_straight, waiting };
   struct Ahead {
     BakeKey key;
     std::unique_ptr<ImageInMaking> making;
+    AheadUse use = AheadUse::kept;
+    FirstDraw exact{};  // painted_straight: the values it is painted at
   };
+  bool ahead_made(const Ahead& ahead) const;
   static BakeKey bake_key(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
                           double alpha);
   // Makes part of the pictures asked for ahead, about `pixels` of them.
@@ -426,6 +462,27 @@ class Gfx {
   std::unordered_map<BakeKey, std::uint64_t, BakeKeyHash> bake_candidates_;
   std::size_t baked_bytes_ = 0;
   std::vector<Ahead> ahead_;  // first in, first made
+  std::uint64_t ahead_asked_ = 0;  // the frame a picture was last asked for ahead in
+  // Made ahead for first draws: pictures as those draws paint them
+  // straight, each for one draw, and pictures to keep, taken when a draw
+  // would make them.
+  template <class Key>
+  struct Made {
+    Key first;
+    SpanImage second;
+    bool this_frame = false;  // for a draw of this frame only
+    // Painted straight: the column, from the draw point, its rows start
+    // from (its left, or the left edge of a target that cuts it).
+    int from = 0;
+  };
+  std::vector<Made<FirstDraw>> painted_straight_;
+  std::vector<Made<BakeKey>> waiting_bakes_;
+  // What a draw of a frame so drawn works out: nothing (copied plainly or
+  // kept already), the picture painted straight, or the picture it keeps.
+  enum class DrawMakes { nothing, straight, kept };
+  DrawMakes draw_makes(const Sprite* sprite, int frame, double xscale, double yscale, double angle, Color tint,
+                       double alpha) const;
+  std::uint64_t turned_pixels_drawn_ = 0;
   struct TextAhead {
     const Font* font;
     std::string line;

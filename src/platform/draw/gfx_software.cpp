@@ -285,9 +285,26 @@ void Gfx::draw_soft_sprite(const Sprite* sprite, int frame, double x, double y, 
   }
   // Drawn again, the picture may be prepared by then, and drawn from that.
   calls_settled_ = false;
+  const FirstDraw exact{sprite, frame, xscale, yscale, angle, tint, alpha};
+  const auto painted = std::find_if(painted_straight_.begin(), painted_straight_.end(),
+                                    [&](const auto& entry) { return entry.first == exact; });
+  if (painted != painted_straight_.end()) {
+    // Painted ahead as this very draw paints it, if from the same column:
+    // a draw cut at the left edge starts its steps along a row there.
+    const SpanImage image = std::move(painted->second);
+    const int from = painted->from;
+    painted_straight_.erase(painted);
+    if (std::max(image.left(), -at_x) == from) {
+      image.draw(canvas_under(image, at_x, at_y, mode, 255, everywhere), at_x, at_y, mode, 255, everywhere);
+      return;
+    }
+  }
   const FrameSource source = frame_source(sprite, soft, frame);
   const Transform how{at_x, at_y, xscale, yscale, angle, tint, alpha};
-  const Canvas target = canvas(transformed_bounds(source, how));
+  const PixelRect bounds = transformed_bounds(source, how);
+  turned_pixels_drawn_ += static_cast<std::uint64_t>(std::max(0, bounds.right - bounds.left)) *
+                          static_cast<std::uint64_t>(std::max(0, bounds.bottom - bounds.top));
+  const Canvas target = canvas(bounds);
   draw_transformed(target, source, how, mode, target.bounds());
 }
 
@@ -377,30 +394,156 @@ void Gfx::prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale
   for (const Ahead& queued : ahead_)
     if (queued.key == key) return;
   ahead_.push_back(Ahead{key, nullptr});
+  ahead_asked_ = frame_;
+}
+
+void Gfx::prepare_first_draws_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
+                                    Color tint, double alpha) {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
+  if (!soft_sprites_.contains(sprite)) return;
+  const int index = frame_index(sprite, frame);
+  // Copied as it is, or too large to keep: the draws make no picture.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return;
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return;
+  const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tint, alpha);
+  const FirstDraw exact{sprite, index, xscale, yscale, angle, tint, alpha};
+  for (const Ahead& wanted : {Ahead{key, nullptr, AheadUse::painted_straight, exact},
+                              Ahead{key, nullptr, AheadUse::waiting, exact}}) {
+    if (ahead_made(wanted)) continue;
+    const auto same = [&](const Ahead& queued) {
+      return queued.use == wanted.use && queued.key == wanted.key &&
+             (wanted.use != AheadUse::painted_straight || queued.exact == wanted.exact);
+    };
+    if (std::none_of(ahead_.begin(), ahead_.end(), same)) {
+      ahead_.push_back(Ahead{key, nullptr, wanted.use, exact});
+      ahead_asked_ = frame_;
+    }
+  }
+}
+
+Gfx::DrawMakes Gfx::draw_makes(const Sprite* sprite, int frame, double xscale, double yscale, double angle,
+                               Color tint, double alpha) const {
+  // As `draw_soft_sprite` and `baked` choose, without changing anything.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return DrawMakes::nothing;
+  const BakeKey key = bake_key(sprite, frame, xscale, yscale, angle, tint, alpha);
+  if (bakes_.contains(key)) return DrawMakes::nothing;
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return DrawMakes::straight;
+  if (std::abs(xscale * yscale) * sprite->width * sprite->height >= 128 * 1024) return DrawMakes::kept;
+  const auto candidate = bake_candidates_.find(key);
+  return candidate == bake_candidates_.end() || frame_ - candidate->second > 2 ? DrawMakes::straight
+                                                                               : DrawMakes::kept;
+}
+
+void Gfx::prepare_tinted_draws(const Sprite* sprite, double frame, double x, double xscale, double yscale,
+                               double angle, const std::vector<Tinting>& tints) {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0 || tints.size() < 2) return;
+  const auto soft = soft_sprites_.find(sprite);
+  if (soft == soft_sprites_.end()) return;
+  const int index = frame_index(sprite, frame);
+  // The draws that paint straight, and those that keep what they make.
+  std::vector<Tinting> straight, kept;
+  std::vector<FirstDraw> exact;
+  std::vector<BakeKey> keys;
+  for (const Tinting& tinting : tints) {
+    const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha);
+    // Two draws that keep one picture: the second copies the first's.
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+    const FirstDraw draw{sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha};
+    switch (draw_makes(sprite, index, xscale, yscale, angle, tinting.tint, tinting.alpha)) {
+      case DrawMakes::straight:
+        if (std::none_of(painted_straight_.begin(), painted_straight_.end(),
+                         [&](const auto& made) { return made.first == draw; })) {
+          straight.push_back(tinting);
+          exact.push_back(draw);
+        }
+        break;
+      case DrawMakes::kept:
+        if (std::none_of(waiting_bakes_.begin(), waiting_bakes_.end(),
+                         [&](const auto& made) { return made.first == key; })) {
+          // At the values the kept picture is made at.
+          const Transform rounded = bake_transform(key, tinting.tint);
+          kept.push_back(Tinting{rounded.tint, rounded.alpha});
+          keys.push_back(key);
+        }
+        break;
+      case DrawMakes::nothing:
+        break;
+    }
+  }
+  const FrameSource source = frame_source(sprite, soft->second, index);
+  // Worth it only where two draws would each work the samples out.
+  if (straight.size() >= 2) {
+    // From the left edge of the target where the draws are cut there.
+    const int from = -static_cast<int>(std::lround(x));
+    std::vector<SpanImage> images =
+        transformed_images(source, Transform{0, 0, xscale, yscale, angle, c_white, 1}, straight, from);
+    turned_pixels_drawn_ += static_cast<std::uint64_t>(images.front().width()) * images.front().height();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const int start = std::max(images[i].left(), from);
+      painted_straight_.push_back({exact[i], std::move(images[i]), true, start});
+    }
+  }
+  if (kept.size() >= 2) {
+    const Transform rounded = bake_transform(keys.front(), c_white);
+    std::vector<SpanImage> images = transformed_images(source, rounded, kept);
+    turned_pixels_drawn_ += static_cast<std::uint64_t>(images.front().width()) * images.front().height();
+    for (std::size_t i = 0; i < images.size(); ++i) waiting_bakes_.push_back({keys[i], std::move(images[i]), true});
+  }
+}
+
+bool Gfx::ahead_made(const Ahead& ahead) const {
+  switch (ahead.use) {
+    case AheadUse::painted_straight:
+      return std::any_of(painted_straight_.begin(), painted_straight_.end(),
+                         [&](const auto& entry) { return entry.first == ahead.exact; });
+    case AheadUse::waiting:
+      // Kept already (from the last run): the draws copy that one.
+      return bakes_.contains(ahead.key) ||
+             std::any_of(waiting_bakes_.begin(), waiting_bakes_.end(),
+                         [&](const auto& entry) { return entry.first == ahead.key; });
+    case AheadUse::kept:
+      break;
+  }
+  return bakes_.contains(ahead.key);
 }
 
 void Gfx::make_ahead(std::size_t pixels) {
   while (!ahead_.empty() && pixels > 0) {
     Ahead& next = ahead_.front();
     auto soft = soft_sprites_.find(next.key.sprite);
-    if (soft == soft_sprites_.end() || bakes_.contains(next.key)) {
+    if (soft == soft_sprites_.end() || ahead_made(next)) {
       // Gone, or made meanwhile by a draw that could not wait: keep that one.
-      if (soft != soft_sprites_.end()) bakes_.find(next.key)->second.kept = true;
+      if (soft != soft_sprites_.end() && next.use == AheadUse::kept) bakes_.find(next.key)->second.kept = true;
       ahead_.erase(ahead_.begin());
       continue;
     }
     const std::uint32_t tint = next.key.tint_alpha;
     const Color colour{static_cast<std::uint8_t>(tint >> 24), static_cast<std::uint8_t>(tint >> 16),
                        static_cast<std::uint8_t>(tint >> 8)};
-    if (!next.making)
-      next.making = std::make_unique<ImageInMaking>(frame_source(next.key.sprite, soft->second, next.key.frame),
-                                                    bake_transform(next.key, colour));
+    if (!next.making) {
+      const FirstDraw& exact = next.exact;
+      const Transform how = next.use == AheadUse::painted_straight
+                                ? Transform{0, 0, exact.xscale, exact.yscale, exact.angle, exact.tint, exact.alpha}
+                                : bake_transform(next.key, colour);
+      next.making = std::make_unique<ImageInMaking>(frame_source(next.key.sprite, soft->second, next.key.frame), how);
+    }
     if (!next.making->advance(pixels)) return;
     SpanImage image = next.making->finish();
     pixels = pixels > image.bytes() / 4 ? pixels - image.bytes() / 4 : 0;
     if (image.width() > 0 && image.height() > 0) {
-      baked_bytes_ += image.bytes();
-      bakes_.emplace(next.key, Baked{std::move(image), frame_, true});
+      switch (next.use) {
+        case AheadUse::painted_straight:
+          painted_straight_.push_back({next.exact, std::move(image)});
+          painted_straight_.back().from = painted_straight_.back().second.left();
+          break;
+        case AheadUse::waiting:
+          waiting_bakes_.push_back({next.key, std::move(image)});
+          break;
+        case AheadUse::kept:
+          baked_bytes_ += image.bytes();
+          bakes_.emplace(next.key, Baked{std::move(image), frame_, true});
+          break;
+      }
     }
     ahead_.erase(ahead_.begin());
   }
@@ -429,7 +572,17 @@ const Gfx::Baked* Gfx::baked(const Sprite* sprite, const SoftSprite& soft, int f
     }
     bake_candidates_.erase(candidate);
   }
-  SpanImage image = transformed_image(frame_source(sprite, soft, frame), bake_transform(key, tint));
+  SpanImage image;
+  const auto waiting = std::find_if(waiting_bakes_.begin(), waiting_bakes_.end(),
+                                    [&](const auto& entry) { return entry.first == key; });
+  if (waiting != waiting_bakes_.end()) {
+    // Made ahead for this draw.
+    image = std::move(waiting->second);
+    waiting_bakes_.erase(waiting);
+  } else {
+    image = transformed_image(frame_source(sprite, soft, frame), bake_transform(key, tint));
+    if (!ahead) turned_pixels_drawn_ += static_cast<std::uint64_t>(image.width()) * image.height();
+  }
   if (image.width() <= 0 || image.height() <= 0) return nullptr;
   baked_bytes_ += image.bytes();
   bakes_.emplace(key, Baked{std::move(image), frame_});

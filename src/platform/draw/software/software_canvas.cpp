@@ -203,6 +203,23 @@ void clip_line(double p0, double step, double size, double& from, double& to) {
   to = std::min(to, std::ceil(b) + 1);
 }
 
+// A tint and opacity as a turned or scaled draw applies them to a mixed
+// sample: each channel times its factor / 256, rounded.
+struct TintFactors {
+  TintFactors(Color tint, double alpha)
+      : fa(static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 256))),
+        fr(channel(tint.r)), fg(channel(tint.g)), fb(channel(tint.b)) {}
+  bool untouched() const { return fa == 256 && fr == 256 && fg == 256 && fb == 256; }
+  std::uint32_t operator()(std::uint32_t p) const {
+    return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
+           ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
+  }
+  std::uint32_t fa, fr, fg, fb;
+
+ private:
+  std::uint32_t channel(std::uint8_t tint) const { return (tint * fa + 127) / 255; }
+};
+
 // Calls put(rx, ry, pixel) with the premultiplied result for every pixel of
 // `area` (relative to the draw point) that the frame covers. Along a row the
 // sample point moves in steps of 1/65536 px.
@@ -211,11 +228,9 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   if (source.width <= 0 || source.height <= 0 || source.width > 16384 || source.height > 16384) return;
   const double ix = 1.0 / how.xscale, iy = 1.0 / how.yscale;
   const double w = source.width, h = source.height;
-  const std::uint32_t fa = static_cast<std::uint32_t>(std::lround(std::clamp(how.alpha, 0.0, 1.0) * 256));
-  if (fa == 0) return;
-  const auto channel_factor = [fa](std::uint8_t tint) { return (tint * fa + 127) / 255; };
-  const std::uint32_t fr = channel_factor(how.tint.r), fg = channel_factor(how.tint.g), fb = channel_factor(how.tint.b);
-  const bool untouched = fa == 256 && fr == 256 && fg == 256 && fb == 256;
+  const TintFactors tinted(how.tint, how.alpha);
+  if (tinted.fa == 0) return;
+  const bool untouched = tinted.untouched();
   const double dax = c * ix, day = s * iy;
   constexpr double one = 65536;
   const auto fixed = [](double v) { return static_cast<std::int32_t>(std::lround(v * one)); };
@@ -229,10 +244,6 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
   // neighbour.
   const auto nearest = [](double v, std::int32_t last) {
     return std::clamp(static_cast<std::int32_t>(std::floor(v)) << 16, 0, last);
-  };
-  const auto tinted = [&](std::uint32_t p) {
-    return (((p >> 24) * fa + 128) >> 8) << 24 | ((((p >> 16) & 0xFF) * fr + 128) >> 8) << 16 |
-           ((((p >> 8) & 0xFF) * fg + 128) >> 8) << 8 | (((p & 0xFF) * fb + 128) >> 8);
   };
   // The four samples around a point, mixed and then tinted and faded.
   const auto sample = [&](const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1, std::uint32_t tx,
@@ -440,6 +451,40 @@ PixelRect transformed_bounds(const FrameSource& source, const Transform& how) {
   sin_cos(how.angle, s, c);
   const PixelRect box = transformed_box(source, how, c, s);
   return PixelRect{box.left + how.x, box.top + how.y, box.right + how.x, box.bottom + how.y};
+}
+
+std::vector<SpanImage> transformed_images(const FrameSource& source, const Transform& how,
+                                          const std::vector<Tinting>& tints, int from) {
+  std::vector<SpanImage> images(tints.size());
+  if (how.xscale == 0 || how.yscale == 0 || !source.pixels || tints.empty()) return images;
+  double s = 0, c = 1;
+  sin_cos(how.angle, s, c);
+  const PixelRect box = transformed_box(source, how, c, s);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return images;
+  std::vector<TintFactors> factors;
+  std::vector<std::vector<std::uint32_t>> pixels;
+  for (const Tinting& tinting : tints) {
+    factors.emplace_back(tinting.tint, tinting.alpha);
+    pixels.emplace_back(static_cast<std::size_t>(width) * height, 0);
+  }
+  // The samples mixed once, untinted, and each tint applied to them as a
+  // draw in that tint applies it.
+  Transform plain = how;
+  plain.tint = c_white;
+  plain.alpha = 1;
+  const PixelRect area{std::max(box.left, from), box.top, box.right, box.bottom};
+  transform_pixels(source, plain, area, c, s, [&](int rx, int ry, std::uint32_t p) {
+    const std::size_t at = static_cast<std::size_t>(ry - box.top) * width + static_cast<std::size_t>(rx - box.left);
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+      if (factors[i].fa == 0) continue;
+      const std::uint32_t q = factors[i].untouched() ? p : factors[i](p);
+      if ((q >> 24) != 0) pixels[i][at] = q;
+    }
+  });
+  for (std::size_t i = 0; i < images.size(); ++i)
+    images[i] = SpanImage(std::move(pixels[i]), width, height, box.left, box.top);
+  return images;
 }
 
 SpanImage transformed_image(const FrameSource& source, const Transform& how) {

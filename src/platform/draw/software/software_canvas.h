@@ -11,6 +11,7 @@
 // `Canvas` (the image or a layer) holds what the renderer's own blend modes
 // would leave there, which for the modes below is the same arithmetic.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -132,6 +133,18 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
 // The frame drawn into a picture of its own, placed relative to (x, y).
 // Empty when the result would be empty or unreasonably large.
 SpanImage transformed_image(const FrameSource& source, const Transform& how);
+
+// A tint and opacity to draw a frame in.
+struct Tinting {
+  Color tint;
+  double alpha = 1;
+};
+// The pictures transformed_image makes of the frame as `how` places,
+// scales and turns it, in each of these tints and opacities (not `how`'s
+// own), from its samples worked out once. Made as a draw cut off left of
+// column `from` (from the draw point) would paint it, where it is so cut.
+std::vector<SpanImage> transformed_images(const FrameSource& source, const Transform& how,
+                                          const std::vector<Tinting>& tints, int from = INT_MIN);
 
 // The picture transformed_image makes, made a band of rows at a time, so a
 // large one can be spread over several frames. The source's pixels must
