@@ -144,10 +144,35 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
     blit_blend_span(row(target, ty) + left, row(picture, part.y + ty - y) + part.x + (left - x), right - left);
 }
 
+// Whether SDL fills the shape, all of one opaque colour, triangle by
+// triangle straight into the image (what it takes for an upright rectangle
+// our own rectangle loop fills), and wholly inside it with a pixel to
+// spare. Such a shape drawn again (the outline of a HUD arrow) is kept as
+// SDL filled it too: its picture holds the colour where SDL writes it and
+// nothing elsewhere, which our blend copies on as it stands. (SDL fills a
+// triangle cut by the image's edge straight into what is left of it, by
+// sums that differ from those of the whole triangle by a pixel here and
+// there.)
+bool opaque_by_triangles(const SDL_Vertex* vertices, int count, const int* indices, int index_count,
+                         const SDL_Surface* target) {
+  if (count <= 0 || index_count <= 0 || vertices[0].color.a != 255 || shaded(vertices, count)) return false;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint p = vertices[i].position;
+    if (!(p.x >= 1 && p.y >= 1 && p.x <= static_cast<float>(target->w - 2) && p.y <= static_cast<float>(target->h - 2)))
+      return false;
+  }
+  PixelRect ignored;
+  return !upright_rectangle(vertices, count, indices, index_count, ignored);
+}
+
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
-  if (software_ && blend_ == Blend::normal && blended_from_scratch(vertices, count, indices, index_count)) {
+  const bool soft = software_ && blend_ == Blend::normal;
+  const bool from_scratch = soft && blended_from_scratch(vertices, count, indices, index_count);
+  // (Elsewhere SDL's blit, whose sums we do not know, would copy the kept one on.)
+  const bool opaque = !from_scratch && soft && blit_by_our_sums() && opaque_by_triangles(vertices, count, indices, index_count, target_ ? target_->surface : surface_);
+  if (from_scratch || opaque) {
     std::string key(reinterpret_cast<const char*>(vertices), static_cast<std::size_t>(count) * sizeof(SDL_Vertex));
     key.append(reinterpret_cast<const char*>(indices), static_cast<std::size_t>(index_count) * sizeof(int));
     const KeptShape* kept = nullptr;
@@ -172,8 +197,9 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
       return;
     }
     // Drawn once: through one scratch picture of ours, kept from shape to
-    // shape, in place of SDL's fresh one for every triangle.
-    if (draw_through_scratch(vertices, count, indices, index_count)) return;
+    // shape, in place of SDL's fresh one for every triangle. (An opaque
+    // shape SDL fills straight into the image at no such cost.)
+    if (from_scratch && draw_through_scratch(vertices, count, indices, index_count)) return;
   }
   PixelRect rect;
   if (software_ && blend_ == Blend::normal && upright_rectangle(vertices, count, indices, index_count, rect)) {
