@@ -207,7 +207,12 @@ void clip_line(double p0, double step, double size, double& from, double& to) {
 // `area` (relative to the draw point) that the frame covers. Along a row the
 // sample point moves in steps of 1/65536 px.
 template <class Put>
-void transform_pixels(const FrameSource& source, const Transform& how, PixelRect area, double c, double s, Put put) {
+void transform_pixels(const FrameSource& source_given, const Transform& how_given, PixelRect area, double c, double s,
+                      Put put) {
+  // Copies of our own: `put` writes pixels, which the compiler must take as
+  // perhaps changing anything reached through a reference.
+  const FrameSource source = source_given;
+  const Transform how = how_given;
   if (source.width <= 0 || source.height <= 0 || source.width > 16384 || source.height > 16384) return;
   const double ix = 1.0 / how.xscale, iy = 1.0 / how.yscale;
   const double w = source.width, h = source.height;
@@ -243,9 +248,10 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
     if (!untouched) p = tinted(p);
     return p;
   };
-  const auto frame_row = [&](int y) {
-    return source.pixels + static_cast<std::size_t>(source.top + y) * source.pitch + source.left;
-  };
+  const std::uint32_t* const frame_pixels =
+      source.pixels + static_cast<std::ptrdiff_t>(source.top) * source.pitch + source.left;
+  const std::ptrdiff_t frame_pitch = source.pitch;
+  const auto frame_row = [frame_pixels, frame_pitch](int y) { return frame_pixels + y * frame_pitch; };
   if (s == 0) {
     // Not turned: every row takes the same columns, worked out once.
     struct Column {
@@ -363,9 +369,10 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   const PixelRect area = intersect(box, PixelRect{limits.left - how.x, limits.top - how.y, limits.right - how.x,
                                                   limits.bottom - how.y});
   if (area.left >= area.right || area.top >= area.bottom) return;
-  const auto target = [&](int rx, int ry) -> std::uint32_t& {
-    return canvas.pixels[static_cast<std::size_t>(how.y + ry) * canvas.pitch + how.x + rx];
-  };
+  // The draw point's pixel, and the pitch, held apart from the canvas.
+  std::uint32_t* const origin = canvas.pixels + static_cast<std::ptrdiff_t>(how.y) * canvas.pitch + how.x;
+  const std::ptrdiff_t pitch = canvas.pitch;
+  const auto target = [origin, pitch](int rx, int ry) -> std::uint32_t& { return origin[ry * pitch + rx]; };
   switch (mode) {
     case Blend::additive:
       transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
@@ -466,8 +473,10 @@ bool ImageInMaking::advance(std::size_t pixels) {
   const int end = rows >= static_cast<std::size_t>(box_.bottom - next_row_) ? box_.bottom
                                                                             : next_row_ + static_cast<int>(rows);
   const PixelRect band{box_.left, next_row_, box_.right, end};
-  transform_pixels(source_, how_, band, c_, s_, [&](int rx, int ry, std::uint32_t p) {
-    pixels_[static_cast<std::size_t>(ry - box_.top) * width + (rx - box_.left)] = p;
+  std::uint32_t* const corner = pixels_.data();
+  const PixelRect box = box_;
+  transform_pixels(source_, how_, band, c_, s_, [corner, box, width](int rx, int ry, std::uint32_t p) {
+    corner[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
   });
   next_row_ = end;
   return made();
