@@ -110,15 +110,21 @@ TEST(PixelPaths, RowMixesMatchThePlainOneAtEveryLengthAndWeight) {
       });
 }
 
-TEST(PixelPaths, BlendedRunsMatchThePlainOneAtEveryLengthAndFade) {
+TEST(PixelPaths, BlendedAndAddedRunsMatchThePlainOneAtEveryLengthAndFade) {
   const std::vector<std::uint32_t> source = noise(40, 21, true), under = noise(40, 22);
   for (const std::uint32_t fade : {255u, 254u, 128u, 1u})
-    for (const int count : {1, 4, 5, 8, 11, 16, 23, 40})
+    for (const int count : {1, 4, 5, 8, 11, 16, 23, 40}) {
       expect_every_level_alike("over_span", [&] {
         std::vector<std::uint32_t> out = under;
         platform::over_span(out.data(), source.data(), count, fade);
         return out;
       });
+      expect_every_level_alike("add_span", [&] {
+        std::vector<std::uint32_t> out = under;
+        platform::add_span(out.data(), source.data(), count, fade);
+        return out;
+      });
+    }
 }
 
 // A shape's straight-colour picture blended on at every level gives the

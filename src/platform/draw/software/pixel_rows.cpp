@@ -186,6 +186,21 @@ KIVRA_AVX2 int over_span_avx2(std::uint32_t* out, const std::uint32_t* in, int c
   return i;
 }
 
+// `add` is a saturating add of the colour bytes, the opacity's left as it
+// is (nothing added to it).
+KIVRA_AVX2 int add_span_avx2(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
+  const __m256i opacity = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i s = load8(in + i);
+    if (fade != 255) s = scale8(s, fades);
+    const __m256i d = load8(out + i);
+    store8(out + i, _mm256_adds_epu8(d, _mm256_andnot_si256(opacity, s)));
+  }
+  return i;
+}
+
 // Eight pixels of a layer (its opacity read as full) times eight of the
 // image, whose opacity is kept.
 KIVRA_AVX2 inline __m256i multiply8(__m256i d, __m256i layer) {
@@ -313,6 +328,30 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
     for (; i < count; ++i) out[i] = pixel::over(out[i], in[i]);
   else
     for (; i < count; ++i) out[i] = pixel::over(out[i], pixel::scale_packed(in[i], fade));
+}
+
+void add_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  int i = 0;
+  const SimdLevel level = simd_level();
+#if KIVRA_HAS_AVX2
+  if (level == SimdLevel::avx2) i = add_span_avx2(out, in, count, fade);
+#endif
+#if defined(__SSE2__)
+  if (level >= SimdLevel::sse2) {
+    const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+      __m128i s = load4(in + i);
+      if (fade != 255) s = scale4(s, fades);
+      store4(out + i, _mm_adds_epu8(load4(out + i), _mm_and_si128(s, colour)));
+    }
+  }
+#endif
+  (void)level;
+  if (fade == 255)
+    for (; i < count; ++i) out[i] = pixel::add(out[i], in[i]);
+  else
+    for (; i < count; ++i) out[i] = pixel::add(out[i], pixel::scale_packed(in[i], fade));
 }
 
 void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count) {

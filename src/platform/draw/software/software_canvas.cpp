@@ -150,7 +150,7 @@ void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32
       const int to = std::min<int>(run.x + run.length, last);
       if (from >= to) continue;
       switch (mode) {
-        case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
+        case Blend::additive: add_span(out + from, in + from, to - from, fade); break;
         case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
         default:
           if (run.opaque && fade == 255) {
