@@ -127,6 +127,20 @@ TEST(PixelPaths, BlendedAndAddedRunsMatchThePlainOneAtEveryLengthAndFade) {
     }
 }
 
+// A translucent rectangle over the canvas at every opacity's ends and
+// between, every width about the wide steps, cut by the canvas's edges.
+TEST(PixelPaths, RectanglesFilledOverMatchThePlainOneAtEveryWidthAndOpacity) {
+  const int w = 37, h = 5;
+  const std::vector<std::uint32_t> under = noise(static_cast<std::size_t>(w) * h, 41);
+  for (const std::uint8_t a : {std::uint8_t{1}, std::uint8_t{128}, std::uint8_t{217}, std::uint8_t{254}})
+    for (const int width : {1, 3, 4, 7, 8, 9, 15, 16, 17, 33, 40})
+      expect_every_level_alike("fill_rect_over", [&] {
+        std::vector<std::uint32_t> out = under;
+        platform::fill_rect_over(Canvas{out.data(), w, h, w}, PixelRect{-2, 1, width - 2, h + 3}, 0xF0, 0x3C, 0x07, a);
+        return out;
+      });
+}
+
 // A shape's straight-colour picture blended on at every level gives the
 // pixels of SDL's own blended blit of it: every opacity of the shape's
 // pixel against every value of a channel, over what is there in every

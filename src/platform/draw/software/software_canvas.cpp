@@ -8,6 +8,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/draw/software/simd_level.h"
+#if KIVRA_HAS_AVX2
+#include <immintrin.h>
+#endif
+
 #include "platform/draw/gfx.h"
 #include "platform/draw/software/pixel_math.h"
 #include "platform/draw/software/pixel_rows.h"
@@ -395,6 +400,36 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   }
 }
 
+namespace {
+
+#if KIVRA_HAS_AVX2
+// The sums of `fill_rect_over` below eight pixels a step: each channel
+// times `keep`, divided by 255 rounding down, plus the colour's share.
+KIVRA_AVX2 inline __m256i fill_over16x8(__m256i d, __m256i keeps, __m256i adds) {
+  const __m256i m = _mm256_mullo_epi16(d, keeps);
+  return _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(m, _mm256_set1_epi16(1)), _mm256_srli_epi16(m, 8)), 8), adds);
+}
+
+KIVRA_AVX2 int fill_over_avx2(std::uint32_t* out, int width, std::uint32_t keep, const std::uint32_t colour[4]) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keeps = _mm256_set1_epi16(static_cast<short>(keep));
+  const __m256i adds = _mm256_set1_epi64x(static_cast<long long>(
+      std::uint64_t{colour[0]} | std::uint64_t{colour[1]} << 16 | std::uint64_t{colour[2]} << 32 |
+      std::uint64_t{colour[3]} << 48));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i low = fill_over16x8(_mm256_unpacklo_epi8(d, zero), keeps, adds);
+    const __m256i high = fill_over16x8(_mm256_unpackhi_epi8(d, zero), keeps, adds);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+  }
+  return x;
+}
+#endif
+
+}  // namespace
+
 void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                     std::uint8_t a) {
   const PixelRect area = intersect(rect, canvas.bounds());
@@ -412,26 +447,33 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
       std::fill_n(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left, width, pixel);
     return;
   }
+  const SimdLevel level = simd_level();
   for (int y = area.top; y < area.bottom; ++y) {
     std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
     int x = 0;
+#if KIVRA_HAS_AVX2
+    if (level == SimdLevel::avx2) x = fill_over_avx2(out, width, keep, colour);
+#endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
-    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
-                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]),
-                                        static_cast<short>(colour[0]), static_cast<short>(colour[1]),
-                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]));
-    const auto mix = [&](__m128i d) {
-      const __m128i m = _mm_mullo_epi16(d, keeps);
-      return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
-    };
-    for (; x + 4 <= width; x += 4) {
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-      const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    if (level >= SimdLevel::sse2) {
+      const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+      const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+      const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                          static_cast<short>(colour[2]), static_cast<short>(colour[3]),
+                                          static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                          static_cast<short>(colour[2]), static_cast<short>(colour[3]));
+      const auto mix = [&](__m128i d) {
+        const __m128i m = _mm_mullo_epi16(d, keeps);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
+      };
+      for (; x + 4 <= width; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+      }
     }
 #endif
+    (void)level;
     for (; x < width; ++x) {
       std::uint32_t pixel = 0;
       for (int channel = 0; channel < 4; ++channel)
