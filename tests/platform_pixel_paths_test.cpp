@@ -141,6 +141,40 @@ TEST(PixelPaths, RectanglesFilledOverMatchThePlainOneAtEveryWidthAndOpacity) {
       });
 }
 
+// A frame turned, scaled (mirrored too), tinted and faded, sampled smoothly
+// or at its nearest pixel, partly off the canvas and clear in places, in
+// every blend mode.
+TEST(PixelPaths, TurnedPicturesMatchThePlainOneAtEveryTurnTintAndEdge) {
+  const int fw = 13, fh = 9, w = 40, h = 30;
+  std::vector<std::uint32_t> frame = noise(static_cast<std::size_t>(fw) * fh * 2, 51, true);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) frame[static_cast<std::size_t>(y) * fw * 2 + x] = 0;  // a clear corner
+  const std::vector<std::uint32_t> scene = noise(static_cast<std::size_t>(w) * h, 52);
+  struct Case {
+    double xscale, yscale, angle;
+    platform::Color tint;
+    double alpha;
+    bool smooth;
+  };
+  const Case cases[] = {{1, 1, 33, platform::c_white, 1, true},
+                        {1.7, 0.6, 200.5, platform::Color::hex(0x808080), 1, true},
+                        {-1.3, 1.1, 77, platform::c_white, 0.45, true},
+                        {2.2, 2.2, 12, platform::Color::hex(0xF03C07), 0.8, false}};
+  for (const Case& c : cases)
+    for (const Blend mode : {Blend::normal, Blend::additive, Blend::multiply})
+      for (const int at : {20, 2}) {
+        // The second frame of the strip, so both of its side edges border
+        // pixels that are not its own.
+        const platform::FrameSource source{frame.data(), fw * 2, fw, 0, fw, fh, 6.5, 4, c.smooth};
+        const platform::Transform how{at, at + 3, c.xscale, c.yscale, c.angle, c.tint, c.alpha};
+        expect_every_level_alike("draw_transformed", [&] {
+          std::vector<std::uint32_t> out = scene;
+          platform::draw_transformed(Canvas{out.data(), w, h, w}, source, how, mode, PixelRect{0, 0, w, h});
+          return out;
+        });
+      }
+}
+
 // A shape's straight-colour picture blended on at every level gives the
 // pixels of SDL's own blended blit of it: every opacity of the shape's
 // pixel against every value of a channel, over what is there in every

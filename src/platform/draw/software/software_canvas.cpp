@@ -208,6 +208,38 @@ void clip_line(double p0, double step, double size, double& from, double& to) {
   to = std::min(to, std::ceil(b) + 1);
 }
 
+#if defined(__SSE2__)
+// `sample` below in SSE2, to the same values: the four pixels widened to
+// 16-bit channels, mixed across and then down by a × (256 − t) + b × t + 128
+// over 256 (which never passes 65535, so the lanes' wrapping on the way
+// leaves it whole), then tinted and faded by channel × factor + 128 over
+// 256. `factors` holds the factors of blue, green, red and opacity.
+inline std::uint32_t sample_sse2(const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1,
+                                 std::uint32_t tx, std::uint32_t ty, bool untouched, __m128i factors) {
+  __m128i four;  // p00 p10 p01 p11
+  if (x1 == x0 + 1) {
+    four = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + x0)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + x0)));
+  } else {
+    four = _mm_setr_epi32(static_cast<int>(row0[x0]), static_cast<int>(row0[x1]), static_cast<int>(row1[x0]),
+                          static_cast<int>(row1[x1]));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) return 0;
+  const __m128i paired = _mm_shuffle_epi32(four, _MM_SHUFFLE(3, 1, 2, 0));  // p00 p01 p10 p11
+  const __m128i lefts = _mm_unpacklo_epi8(paired, zero), rights = _mm_unpackhi_epi8(paired, zero);
+  const __m128i half = _mm_set1_epi16(128);
+  const auto mix = [&](__m128i a, __m128i b, std::uint32_t t) {
+    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), _mm_set1_epi16(static_cast<short>(t))));
+    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  };
+  const __m128i across = mix(lefts, rights, tx);  // upper row's pixel, lower row's
+  __m128i p = mix(across, _mm_unpackhi_epi64(across, across), ty);
+  if (!untouched) p = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, factors), half), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+}
+#endif
+
 // Calls put(rx, ry, pixel) with the premultiplied result for every pixel of
 // `area` (relative to the draw point) that the frame covers. Along a row the
 // sample point moves in steps of 1/65536 px.
@@ -328,6 +360,11 @@ void transform_pixels(const FrameSource& source_given, const Transform& how_give
     }
     return;
   }
+#if defined(__SSE2__)
+  const bool wide = simd_level() >= SimdLevel::sse2;
+  const __m128i factors = _mm_setr_epi16(static_cast<short>(fb), static_cast<short>(fg), static_cast<short>(fr),
+                                         static_cast<short>(fa), 0, 0, 0, 0);
+#endif
   for (int ry = area.top; ry < area.bottom; ++ry) {
     const double wy = ry + 0.5;
     // Frame coordinates of pixel rx's centre: (ax + rx × dax, ay + rx × day).
@@ -349,8 +386,16 @@ void transform_pixels(const FrameSource& source_given, const Transform& how_give
         cy = nearest((qy + 32768) / one, last_y);
       }
       const int x0 = cx >> 16, y0 = cy >> 16;
-      const std::uint32_t p = sample(frame_row(y0), frame_row(y0 + (y0 < source.height - 1)), x0,
-                                     x0 + (x0 < source.width - 1), (cx >> 8) & 0xFF, (cy >> 8) & 0xFF);
+      const std::uint32_t* row0 = frame_row(y0);
+      const std::uint32_t* row1 = y0 < source.height - 1 ? row0 + frame_pitch : row0;
+      const int x1 = x0 + (x0 < source.width - 1);
+      const std::uint32_t tx = (cx >> 8) & 0xFF, ty = (cy >> 8) & 0xFF;
+#if defined(__SSE2__)
+      const std::uint32_t p =
+          wide ? sample_sse2(row0, row1, x0, x1, tx, ty, untouched, factors) : sample(row0, row1, x0, x1, tx, ty);
+#else
+      const std::uint32_t p = sample(row0, row1, x0, x1, tx, ty);
+#endif
       if ((p >> 24) != 0) put(rx, ry, p);
     }
   }
