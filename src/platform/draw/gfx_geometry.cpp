@@ -21,6 +21,11 @@ namespace {
 constexpr int largest_kept_area = 256 * 1024;  // px
 // Kept shapes not drawn for two seconds go.
 constexpr std::uint64_t kept_shape_frames = 120;
+// Clear columns either side of a kept shape's picture. A clear pixel blends
+// as nothing, so a row cut by the image's edge can take in as many of them
+// as make it whole groups of eight for the wide loop, in place of pixels
+// one by one at its end.
+constexpr int kept_shape_margin = 8;
 
 }  // namespace
 
@@ -126,7 +131,7 @@ bool blit_by_our_sums() {
 // `part` of a shape's straight-colour picture blended onto `target` at
 // (x, y), as SDL_BlitSurface blends it, cut by the target's clip rectangle
 // as SDL cuts it; by our own loops where they give SDL's very pixels.
-void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x, int y) {
+void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x, int y, int margin = 0) {
   if (!blit_by_our_sums() || picture->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(picture) || SDL_MUSTLOCK(target)) {
     SDL_Rect at{x, y, part.w, part.h};
@@ -134,9 +139,15 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
     return;
   }
   const SDL_Rect& clip = target->clip_rect;
-  const int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
+  int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
   const int top = std::max(y, clip.y), bottom = std::min(y + part.h, clip.y + clip.h);
   if (left >= right || top >= bottom) return;
+  // Uncut on the left (or cut there only): fewer of the margin's clear
+  // pixels at the uncut end.
+  if (margin >= 7 && left == x)
+    left += (right - left) % 8;
+  else if (margin >= 7 && right == x + part.w && left > x)
+    right -= (right - left) % 8;
   const auto row = [](SDL_Surface* surface, int at) {
     return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(at) * surface->pitch);
   };
@@ -193,7 +204,7 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
     if (kept) {
       const SDL_Rect whole{0, 0, kept->surface->w, kept->surface->h};
       canvas(PixelRect{kept->x, kept->y, kept->x + whole.w, kept->y + whole.h});
-      blit_shape(kept->surface, whole, target_ ? target_->surface : surface_, kept->x, kept->y);
+      blit_shape(kept->surface, whole, target_ ? target_->surface : surface_, kept->x, kept->y, kept_shape_margin);
       return;
     }
     // Drawn once: through one scratch picture of ours, kept from shape to
@@ -276,19 +287,27 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
                                       int index_count) {
   PixelRect spot;
   if (!place_shape(vertices, count, spot)) return nullptr;
+  const int width = spot.right - spot.left, height = spot.bottom - spot.top;
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, spot.right - spot.left, spot.bottom - spot.top, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, width + 2 * kept_shape_margin, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, 0);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  // The shape is filled into the part between the margins, a picture of the
+  // spot's own size.
+  SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint32_t*>(surface->pixels) + kept_shape_margin,
+                                                           width, height, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = inside ? SDL_CreateSoftwareRenderer(inside) : nullptr;
   if (!renderer) {
+    if (inside) SDL_FreeSurface(inside);
     SDL_FreeSurface(surface);
     return nullptr;
   }
   fill_shape(renderer, spot, vertices, count, indices, index_count);
   SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(inside);
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, spot.left, spot.top, frame_}).first->second;
+  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, spot.left - kept_shape_margin, spot.top, frame_})
+              .first->second;
 }
 
 bool Gfx::draw_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
