@@ -244,6 +244,16 @@ TEST(PixelPaths, LightMultipliedFromAWaitingFloorMatchesTheFloorCopiedFirst) {
           copied_first[static_cast<std::size_t>(i)] = drawn[static_cast<std::size_t>(i)];
       EXPECT_EQ(blocks(), copied_first) << count << " pixels, blocks " << from_floor;
     }
+  // A whole night row and more: blocks left alone, from the floor and in
+  // place all through it, and pixels past the sixty-fourth block.
+  const std::vector<std::uint32_t> wide_floor = noise(1040, 34), wide_layer = noise(1040, 35), wide_drawn = noise(1040, 36);
+  for (const int count : {767, 768, 1024, 1040})
+    expect_every_level_alike("multiply_blocks across a row", [&] {
+      std::vector<std::uint32_t> out = wide_drawn;
+      platform::multiply_blocks(out.data(), wide_floor.data(), wide_layer.data(), count, 0x0F0F00FF0F0F3C3Cull,
+                                0xA050A0A5A0500242ull);
+      return out;
+    });
 }
 
 TEST(PixelPaths, PicturesAndLayersMatchThePlainOneInEveryBlendMode) {

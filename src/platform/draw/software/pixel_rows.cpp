@@ -1,6 +1,7 @@
 #include "platform/draw/software/pixel_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/draw/software/pixel_math.h"
@@ -219,14 +220,19 @@ KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* under
 
 KIVRA_AVX2 int multiply_blocks_avx2(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in,
                                     int count, std::uint64_t from_elsewhere, std::uint64_t left_alone) {
-  int i = 0;
-  for (int block = 0; block < 64 && i + 16 <= count; ++block, i += 16) {
-    if ((left_alone >> block) & 1) continue;
+  // The whole blocks, visited by their bits: most of a night row is left
+  // alone (its floor copied in already darkened).
+  const int whole = std::min(count / 16, 64);
+  std::uint64_t todo = ~left_alone & (whole >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << whole) - 1);
+  while (todo != 0) {
+    const int block = std::countr_zero(todo);
+    todo &= todo - 1;
+    const int i = block * 16;
     const std::uint32_t* under = (from_elsewhere >> block) & 1 ? elsewhere : out;
     store8(out + i, multiply8(load8(under + i), load8(in + i)));
     store8(out + i + 8, multiply8(load8(under + i + 8), load8(in + i + 8)));
   }
-  return i;
+  return whole * 16;
 }
 
 // Of the sixteen pixels from `at`, those the group's picks name.
