@@ -142,12 +142,20 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
   int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
   const int top = std::max(y, clip.y), bottom = std::min(y + part.h, clip.y + clip.h);
   if (left >= right || top >= bottom) return;
-  // Uncut on the left (or cut there only): fewer of the margin's clear
-  // pixels at the uncut end.
-  if (margin >= 7 && left == x)
-    left += (right - left) % 8;
-  else if (margin >= 7 && right == x + part.w && left > x)
-    right -= (right - left) % 8;
+  if (margin >= 7) {
+    // The shape's own columns, widened over as few of the margin's clear
+    // pixels as make them whole groups of eight, on a side the image does
+    // not cut.
+    int from = std::max(left, x + margin), to = std::min(right, x + part.w - margin);
+    if (from >= to) return;
+    const int short_by = (8 - (to - from) % 8) % 8;
+    if (from - short_by >= left)
+      from -= short_by;
+    else if (to + short_by <= right)
+      to += short_by;
+    left = from;
+    right = to;
+  }
   const auto row = [](SDL_Surface* surface, int at) {
     return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(at) * surface->pitch);
   };
