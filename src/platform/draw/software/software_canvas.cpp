@@ -91,6 +91,7 @@ void SpanImage::find_runs() {
   // Opaque stretches shorter than this are blended with their neighbours:
   // a copy of its own only pays for itself when it is long.
   constexpr int shortest_copy = 8;
+  constexpr int longest_blended_gap = 8;
   runs_.clear();
   row_start_.assign(static_cast<std::size_t>(std::max(height_, 0)) + 1, 0);
   if (width_ <= 0 || height_ <= 0 || width_ > 65535) {
@@ -118,6 +119,14 @@ void SpanImage::find_runs() {
         } else {
           if (blended_from < 0) blended_from = x;
           x = std::max(end, x + 1);
+        }
+        // A short clear gap with more to blend after it is blended through
+        // (a clear pixel blends as nothing in every mode): one run costs
+        // less than two. Antialiased letters are full of such gaps.
+        if (blended_from >= 0 && x < width_ && (row[x] >> 24) == 0) {
+          int gap_end = x;
+          while (gap_end < width_ && gap_end - x < longest_blended_gap && (row[gap_end] >> 24) == 0) ++gap_end;
+          if (gap_end < width_ && (row[gap_end] >> 24) != 0) x = gap_end;
         }
       }
       if (blended_from >= 0) push(blended_from, x, false);
