@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_math.h"
 #include "platform/draw/software/software_canvas.h"
 
 namespace {
@@ -120,6 +121,41 @@ TEST(SoftwareCanvas, BlendedRunsGiveTheOverFormulaAtEveryLengthFadeAndClip) {
       }
     }
   }
+}
+
+// Letters are translucent pixels between short clear gaps, which a draw
+// may blend through as one run: in every blend mode and fade, each pixel is
+// still its own sum, and a clear one keeps what was there.
+TEST(SoftwareCanvas, ClearGapsBetweenTranslucentPixelsLeaveWhatWasThere) {
+  Picture strip(60, 2, 0);
+  int x = 1;
+  for (int gap = 1; x < 58; ++gap) {
+    strip.at(x, 0) = platform::premultiply(0x90E08040u + static_cast<std::uint32_t>(gap) * 0x01020305u);
+    strip.at(x, 1) = x % 3 ? 0xFF203040u : platform::premultiply(0x40FFFFFFu);
+    x += 1 + gap % 11;  // gaps of 1 to 10
+  }
+  const SpanImage image(strip.pixels.data(), strip.width, strip.width, strip.height, 0, 0);
+  for (const Blend mode : {Blend::normal, Blend::additive, Blend::multiply})
+    for (const std::uint32_t fade : {255u, 140u}) {
+      Picture view(64, 2, 0);
+      for (std::size_t i = 0; i < view.pixels.size(); ++i)
+        view.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+      const Picture before = view;
+      image.draw(view.canvas(), 2, 0, mode, fade, view.canvas().bounds());
+      for (int y = 0; y < 2; ++y)
+        for (int vx = 0; vx < 64; ++vx) {
+          const std::uint32_t d = before.pixels[static_cast<std::size_t>(y) * 64 + vx];
+          const std::uint32_t raw = vx >= 2 && vx < 62 ? strip.at(vx - 2, y) : 0;
+          const std::uint32_t s = fade == 255 ? raw : platform::pixel::scale_packed(raw, fade);
+          std::uint32_t expected = d;
+          if (raw != 0)
+            expected = mode == Blend::normal     ? platform::pixel::over(d, s)
+                       : mode == Blend::additive ? platform::pixel::add(d, s)
+                                                 : platform::pixel::multiply(d, s);
+          ASSERT_EQ(view.pixels[static_cast<std::size_t>(y) * 64 + vx], expected)
+              << "x " << vx << ", row " << y << ", mode " << static_cast<int>(mode) << ", fade " << fade;
+        }
+    }
 }
 
 // A lopsided 10 × 6 shape, so a wrong turn or mirror shows.

@@ -620,7 +620,8 @@ TEST_F(GfxTest, KeptShapesOffTheEdgesLeaveThePixelsOfTheSoftwareRenderer) {
 // a background that varies in every channel, opacity included, they must
 // leave exactly the pixels of SDL's software renderer drawing the same
 // vertices: wide lines across, down and aslant, opaque and translucent, on
-// fractions of pixels and partly off the image, and triangles.
+// fractions of pixels and partly off the image, and triangles, frame after
+// frame as those drawn again are kept.
 TEST_F(GfxTest, ShapesOfOneColourLeaveThePixelsOfTheSoftwareRenderer) {
   struct Line {
     double x1, y1, x2, y2, width;
@@ -645,45 +646,52 @@ TEST_F(GfxTest, ShapesOfOneColourLeaveThePixelsOfTheSoftwareRenderer) {
   const Triangle triangles[] = {{{300.5f, 700.25f, 420.f, 760.75f, 310.f, 900.5f}, 0xC03060, 1},
                                 {{600.f, 1000.f, 620.f, 1000.f, 600.f, 1100.f}, 0x40A0FF, 1},
                                 {{10.f, 1200.f, 200.f, 1180.f, 90.f, 1330.f}, 0xFFE000, 0.3}};
-  SdlReference reference(*gfx, 4, 0x30000000u);
-  ASSERT_NE(reference.renderer, nullptr);
-  SDL_Renderer* sdl = reference.renderer;
-  const auto colour = [](std::uint32_t rgb, double alpha) {
-    return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
-                     static_cast<Uint8>(std::lround(alpha * 255))};
-  };
-  const auto sdl_shape = [&](const float* xy, int points, SDL_Color c) {
-    std::vector<SDL_Vertex> vertices;
-    for (int i = 0; i < points; ++i) vertices.push_back(SDL_Vertex{{xy[2 * i], xy[2 * i + 1]}, c, {0, 0}});
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < points; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(sdl, nullptr, vertices.data(), points, indices.data(), static_cast<int>(indices.size()));
-  };
-  for (const Line& line : lines) {
-    gfx->set_color(Color::hex(line.rgb));
-    gfx->set_alpha(line.alpha);
-    gfx->draw_line(line.x1, line.y1, line.x2, line.y2, line.width);
-    // The quad of the line's width about it, with flat ends.
-    const double length = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
-    const double nx = -(line.y2 - line.y1) / length * line.width / 2, ny = (line.x2 - line.x1) / length * line.width / 2;
-    const float quad[8] = {static_cast<float>(line.x1 + nx), static_cast<float>(line.y1 + ny),
-                           static_cast<float>(line.x2 + nx), static_cast<float>(line.y2 + ny),
-                           static_cast<float>(line.x2 - nx), static_cast<float>(line.y2 - ny),
-                           static_cast<float>(line.x1 - nx), static_cast<float>(line.y1 - ny)};
-    sdl_shape(quad, 4, colour(line.rgb, line.alpha));
+  for (int frame = 0; frame < 3; ++frame) {
+    SdlReference reference(*gfx, 4, 0x30000000u);
+    ASSERT_NE(reference.renderer, nullptr);
+    SDL_Renderer* sdl = reference.renderer;
+    const auto colour = [](std::uint32_t rgb, double alpha) {
+      return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                       static_cast<Uint8>(std::lround(alpha * 255))};
+    };
+    const auto sdl_shape = [&](const float* xy, int points, SDL_Color c) {
+      std::vector<SDL_Vertex> vertices;
+      for (int i = 0; i < points; ++i) vertices.push_back(SDL_Vertex{{xy[2 * i], xy[2 * i + 1]}, c, {0, 0}});
+      std::vector<int> indices;
+      for (int i = 1; i + 1 < points; ++i) indices.insert(indices.end(), {0, i, i + 1});
+      SDL_RenderGeometry(sdl, nullptr, vertices.data(), points, indices.data(), static_cast<int>(indices.size()));
+    };
+    for (const Line& line : lines) {
+      gfx->set_color(Color::hex(line.rgb));
+      gfx->set_alpha(line.alpha);
+      gfx->draw_line(line.x1, line.y1, line.x2, line.y2, line.width);
+      // The quad of the line's width about it, with flat ends.
+      const double length = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+      const double nx = -(line.y2 - line.y1) / length * line.width / 2, ny = (line.x2 - line.x1) / length * line.width / 2;
+      const float quad[8] = {static_cast<float>(line.x1 + nx), static_cast<float>(line.y1 + ny),
+                             static_cast<float>(line.x2 + nx), static_cast<float>(line.y2 + ny),
+                             static_cast<float>(line.x2 - nx), static_cast<float>(line.y2 - ny),
+                             static_cast<float>(line.x1 - nx), static_cast<float>(line.y1 - ny)};
+      sdl_shape(quad, 4, colour(line.rgb, line.alpha));
+    }
+    for (const Triangle& triangle : triangles) {
+      gfx->set_color(Color::hex(triangle.rgb));
+      gfx->set_alpha(triangle.alpha);
+      const float* p = triangle.xy;
+      gfx->draw_triangle(p[0], p[1], p[2], p[3], p[4], p[5], false);
+      sdl_shape(p, 3, colour(triangle.rgb, triangle.alpha));
+    }
+    gfx->set_alpha(1);
+    const auto ours = gfx->read_pixels();
+    gfx->frame_done();
+    std::string first;
+    EXPECT_EQ(reference.differing(ours, first), 0u) << "frame " << frame << ", first at " << first;
+    EXPECT_NE(ours, reference.start);
   }
-  for (const Triangle& triangle : triangles) {
-    gfx->set_color(Color::hex(triangle.rgb));
-    gfx->set_alpha(triangle.alpha);
-    const float* p = triangle.xy;
-    gfx->draw_triangle(p[0], p[1], p[2], p[3], p[4], p[5], false);
-    sdl_shape(p, 3, colour(triangle.rgb, triangle.alpha));
-  }
-  gfx->set_alpha(1);
-  const auto ours = gfx->read_pixels();
-  std::string first;
-  EXPECT_EQ(reference.differing(ours, first), 0u) << "first at " << first;
-  EXPECT_NE(ours, reference.start);
+  // Drawn again, those SDL fills triangle by triangle are kept: the line
+  // aslant and the triangles, opaque or not, and the translucent line past
+  // the bottom; the rectangles are not.
+  EXPECT_EQ(gfx->kept_shape_count(), 5u);
 }
 
 // The image's clear lands row by row as draws reach the rows. Whatever is

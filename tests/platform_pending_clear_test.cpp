@@ -3,6 +3,7 @@
 // on it; and a layer left in promise composes as its colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -90,6 +91,33 @@ TEST(PendingClear, AClearOfTheSameColourWritesOnlyWhatWasDrawnSince) {
     EXPECT_EQ(at(100, 3), c.colour) << c.what;
     EXPECT_EQ(at(101, 0), c.colour) << c.what;
   }
+}
+
+// Once every row is real and drawn on from edge to edge (a floor over the
+// whole picture) the clear is settled: landing writes nothing more, and the
+// next clear of the same colour writes every pixel, all having been drawn.
+TEST(PendingClear, RowsDrawnOnFromEdgeToEdgeSettleItAndAllClearNextTime) {
+  constexpr int width = 100, height = 3;
+  std::vector<std::uint32_t> pixels(width * height, stale);
+  const Canvas canvas{pixels.data(), width, height, width};
+  PendingClear clear;
+  clear.start(canvas, cleared);
+  clear.cover(canvas, 0, 0, width);
+  clear.cover(canvas, 1, -4, width + 4);
+  clear.cover(canvas, 2, 0, 60);
+  EXPECT_FALSE(clear.settled()) << "a row still promises the colour";
+  clear.land(canvas, PixelRect{60, 2, width, 3});
+  EXPECT_EQ(pixels[2 * width + 70], cleared);
+  EXPECT_TRUE(clear.settled());
+  std::fill(pixels.begin(), pixels.end(), drawn);
+  clear.land(canvas, PixelRect{0, 0, width, height});
+  clear.cover(canvas, 1, 10, 20);
+  clear.land_all(canvas);
+  for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, drawn);
+  clear.start(canvas, cleared);
+  EXPECT_FALSE(clear.settled());
+  clear.land_all(canvas);
+  for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, cleared);
 }
 
 // Frame after frame on the software image, whatever moves, and with SDL's

@@ -110,15 +110,69 @@ TEST(PixelPaths, RowMixesMatchThePlainOneAtEveryLengthAndWeight) {
       });
 }
 
-TEST(PixelPaths, BlendedRunsMatchThePlainOneAtEveryLengthAndFade) {
+TEST(PixelPaths, BlendedAndAddedRunsMatchThePlainOneAtEveryLengthAndFade) {
   const std::vector<std::uint32_t> source = noise(40, 21, true), under = noise(40, 22);
   for (const std::uint32_t fade : {255u, 254u, 128u, 1u})
-    for (const int count : {1, 4, 5, 8, 11, 16, 23, 40})
+    for (const int count : {1, 4, 5, 8, 11, 16, 23, 40}) {
       expect_every_level_alike("over_span", [&] {
         std::vector<std::uint32_t> out = under;
         platform::over_span(out.data(), source.data(), count, fade);
         return out;
       });
+      expect_every_level_alike("add_span", [&] {
+        std::vector<std::uint32_t> out = under;
+        platform::add_span(out.data(), source.data(), count, fade);
+        return out;
+      });
+    }
+}
+
+// A translucent rectangle over the canvas at every opacity's ends and
+// between, every width about the wide steps, cut by the canvas's edges.
+TEST(PixelPaths, RectanglesFilledOverMatchThePlainOneAtEveryWidthAndOpacity) {
+  const int w = 37, h = 5;
+  const std::vector<std::uint32_t> under = noise(static_cast<std::size_t>(w) * h, 41);
+  for (const std::uint8_t a : {std::uint8_t{1}, std::uint8_t{128}, std::uint8_t{217}, std::uint8_t{254}})
+    for (const int width : {1, 3, 4, 7, 8, 9, 15, 16, 17, 33, 40})
+      expect_every_level_alike("fill_rect_over", [&] {
+        std::vector<std::uint32_t> out = under;
+        platform::fill_rect_over(Canvas{out.data(), w, h, w}, PixelRect{-2, 1, width - 2, h + 3}, 0xF0, 0x3C, 0x07, a);
+        return out;
+      });
+}
+
+// A frame turned, scaled (mirrored too), tinted and faded, sampled smoothly
+// or at its nearest pixel, partly off the canvas and clear in places, in
+// every blend mode.
+TEST(PixelPaths, TurnedPicturesMatchThePlainOneAtEveryTurnTintAndEdge) {
+  const int fw = 13, fh = 9, w = 40, h = 30;
+  std::vector<std::uint32_t> frame = noise(static_cast<std::size_t>(fw) * fh * 2, 51, true);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) frame[static_cast<std::size_t>(y) * fw * 2 + x] = 0;  // a clear corner
+  const std::vector<std::uint32_t> scene = noise(static_cast<std::size_t>(w) * h, 52);
+  struct Case {
+    double xscale, yscale, angle;
+    platform::Color tint;
+    double alpha;
+    bool smooth;
+  };
+  const Case cases[] = {{1, 1, 33, platform::c_white, 1, true},
+                        {1.7, 0.6, 200.5, platform::Color::hex(0x808080), 1, true},
+                        {-1.3, 1.1, 77, platform::c_white, 0.45, true},
+                        {2.2, 2.2, 12, platform::Color::hex(0xF03C07), 0.8, false}};
+  for (const Case& c : cases)
+    for (const Blend mode : {Blend::normal, Blend::additive, Blend::multiply})
+      for (const int at : {20, 2}) {
+        // The second frame of the strip, so both of its side edges border
+        // pixels that are not its own.
+        const platform::FrameSource source{frame.data(), fw * 2, fw, 0, fw, fh, 6.5, 4, c.smooth};
+        const platform::Transform how{at, at + 3, c.xscale, c.yscale, c.angle, c.tint, c.alpha};
+        expect_every_level_alike("draw_transformed", [&] {
+          std::vector<std::uint32_t> out = scene;
+          platform::draw_transformed(Canvas{out.data(), w, h, w}, source, how, mode, PixelRect{0, 0, w, h});
+          return out;
+        });
+      }
 }
 
 // A shape's straight-colour picture blended on at every level gives the
@@ -190,6 +244,16 @@ TEST(PixelPaths, LightMultipliedFromAWaitingFloorMatchesTheFloorCopiedFirst) {
           copied_first[static_cast<std::size_t>(i)] = drawn[static_cast<std::size_t>(i)];
       EXPECT_EQ(blocks(), copied_first) << count << " pixels, blocks " << from_floor;
     }
+  // A whole night row and more: blocks left alone, from the floor and in
+  // place all through it, and pixels past the sixty-fourth block.
+  const std::vector<std::uint32_t> wide_floor = noise(1040, 34), wide_layer = noise(1040, 35), wide_drawn = noise(1040, 36);
+  for (const int count : {767, 768, 1024, 1040})
+    expect_every_level_alike("multiply_blocks across a row", [&] {
+      std::vector<std::uint32_t> out = wide_drawn;
+      platform::multiply_blocks(out.data(), wide_floor.data(), wide_layer.data(), count, 0x0F0F00FF0F0F3C3Cull,
+                                0xA050A0A5A0500242ull);
+      return out;
+    });
 }
 
 TEST(PixelPaths, PicturesAndLayersMatchThePlainOneInEveryBlendMode) {

@@ -401,8 +401,10 @@ class Gfx {
   // Triangles through the renderer (gfx_geometry.cpp).
   void draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
   struct KeptShape {
-    SDL_Surface* surface = nullptr;  // the shape as SDL fills it, blended when drawn
-    int x = 0, y = 0;                // where its corner lands
+    // The shape as SDL fills it, blended when drawn, with `kept_shape_margin`
+    // clear columns on either side.
+    SDL_Surface* surface = nullptr;
+    int x = 0, y = 0;  // where its corner lands, margin included
     std::uint64_t last_used = 0;
   };
   // Where a shape's picture sits on the image, whole pixels with a pixel

@@ -21,6 +21,11 @@ namespace {
 constexpr int largest_kept_area = 256 * 1024;  // px
 // Kept shapes not drawn for two seconds go.
 constexpr std::uint64_t kept_shape_frames = 120;
+// Clear columns either side of a kept shape's picture. A clear pixel blends
+// as nothing, so a row cut by the image's edge can take in as many of them
+// as make it whole groups of eight for the wide loop, in place of pixels
+// one by one at its end.
+constexpr int kept_shape_margin = 8;
 
 }  // namespace
 
@@ -126,7 +131,7 @@ bool blit_by_our_sums() {
 // `part` of a shape's straight-colour picture blended onto `target` at
 // (x, y), as SDL_BlitSurface blends it, cut by the target's clip rectangle
 // as SDL cuts it; by our own loops where they give SDL's very pixels.
-void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x, int y) {
+void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x, int y, int margin = 0) {
   if (!blit_by_our_sums() || picture->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(picture) || SDL_MUSTLOCK(target)) {
     SDL_Rect at{x, y, part.w, part.h};
@@ -134,9 +139,23 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
     return;
   }
   const SDL_Rect& clip = target->clip_rect;
-  const int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
+  int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
   const int top = std::max(y, clip.y), bottom = std::min(y + part.h, clip.y + clip.h);
   if (left >= right || top >= bottom) return;
+  if (margin >= 7) {
+    // The shape's own columns, widened over as few of the margin's clear
+    // pixels as make them whole groups of eight, on a side the image does
+    // not cut.
+    int from = std::max(left, x + margin), to = std::min(right, x + part.w - margin);
+    if (from >= to) return;
+    const int short_by = (8 - (to - from) % 8) % 8;
+    if (from - short_by >= left)
+      from -= short_by;
+    else if (to + short_by <= right)
+      to += short_by;
+    left = from;
+    right = to;
+  }
   const auto row = [](SDL_Surface* surface, int at) {
     return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(at) * surface->pitch);
   };
@@ -144,10 +163,35 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
     blit_blend_span(row(target, ty) + left, row(picture, part.y + ty - y) + part.x + (left - x), right - left);
 }
 
+// Whether SDL fills the shape, all of one opaque colour, triangle by
+// triangle straight into the image (what it takes for an upright rectangle
+// our own rectangle loop fills), and wholly inside it with a pixel to
+// spare. Such a shape drawn again (the outline of a HUD arrow) is kept as
+// SDL filled it too: its picture holds the colour where SDL writes it and
+// nothing elsewhere, which our blend copies on as it stands. (SDL fills a
+// triangle cut by the image's edge straight into what is left of it, by
+// sums that differ from those of the whole triangle by a pixel here and
+// there.)
+bool opaque_by_triangles(const SDL_Vertex* vertices, int count, const int* indices, int index_count,
+                         const SDL_Surface* target) {
+  if (count <= 0 || index_count <= 0 || vertices[0].color.a != 255 || shaded(vertices, count)) return false;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint p = vertices[i].position;
+    if (!(p.x >= 1 && p.y >= 1 && p.x <= static_cast<float>(target->w - 2) && p.y <= static_cast<float>(target->h - 2)))
+      return false;
+  }
+  PixelRect ignored;
+  return !upright_rectangle(vertices, count, indices, index_count, ignored);
+}
+
 }  // namespace
 
 void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
-  if (software_ && blend_ == Blend::normal && blended_from_scratch(vertices, count, indices, index_count)) {
+  const bool soft = software_ && blend_ == Blend::normal;
+  const bool from_scratch = soft && blended_from_scratch(vertices, count, indices, index_count);
+  // (Elsewhere SDL's blit, whose sums we do not know, would copy the kept one on.)
+  const bool opaque = !from_scratch && soft && blit_by_our_sums() && opaque_by_triangles(vertices, count, indices, index_count, target_ ? target_->surface : surface_);
+  if (from_scratch || opaque) {
     std::string key(reinterpret_cast<const char*>(vertices), static_cast<std::size_t>(count) * sizeof(SDL_Vertex));
     key.append(reinterpret_cast<const char*>(indices), static_cast<std::size_t>(index_count) * sizeof(int));
     const KeptShape* kept = nullptr;
@@ -168,12 +212,13 @@ void Gfx::draw_geometry(const SDL_Vertex* vertices, int count, const int* indice
     if (kept) {
       const SDL_Rect whole{0, 0, kept->surface->w, kept->surface->h};
       canvas(PixelRect{kept->x, kept->y, kept->x + whole.w, kept->y + whole.h});
-      blit_shape(kept->surface, whole, target_ ? target_->surface : surface_, kept->x, kept->y);
+      blit_shape(kept->surface, whole, target_ ? target_->surface : surface_, kept->x, kept->y, kept_shape_margin);
       return;
     }
     // Drawn once: through one scratch picture of ours, kept from shape to
-    // shape, in place of SDL's fresh one for every triangle.
-    if (draw_through_scratch(vertices, count, indices, index_count)) return;
+    // shape, in place of SDL's fresh one for every triangle. (An opaque
+    // shape SDL fills straight into the image at no such cost.)
+    if (from_scratch && draw_through_scratch(vertices, count, indices, index_count)) return;
   }
   PixelRect rect;
   if (software_ && blend_ == Blend::normal && upright_rectangle(vertices, count, indices, index_count, rect)) {
@@ -250,19 +295,27 @@ const Gfx::KeptShape* Gfx::keep_shape(std::string key, const SDL_Vertex* vertice
                                       int index_count) {
   PixelRect spot;
   if (!place_shape(vertices, count, spot)) return nullptr;
+  const int width = spot.right - spot.left, height = spot.bottom - spot.top;
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, spot.right - spot.left, spot.bottom - spot.top, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, width + 2 * kept_shape_margin, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, 0);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  // The shape is filled into the part between the margins, a picture of the
+  // spot's own size.
+  SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint32_t*>(surface->pixels) + kept_shape_margin,
+                                                           width, height, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = inside ? SDL_CreateSoftwareRenderer(inside) : nullptr;
   if (!renderer) {
+    if (inside) SDL_FreeSurface(inside);
     SDL_FreeSurface(surface);
     return nullptr;
   }
   fill_shape(renderer, spot, vertices, count, indices, index_count);
   SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(inside);
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, spot.left, spot.top, frame_}).first->second;
+  return &kept_shapes_.insert_or_assign(std::move(key), KeptShape{surface, spot.left - kept_shape_margin, spot.top, frame_})
+              .first->second;
 }
 
 bool Gfx::draw_through_scratch(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {

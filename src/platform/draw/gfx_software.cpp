@@ -222,7 +222,7 @@ Canvas Gfx::canvas_under(const SpanImage& image, int x, int y, Blend mode, std::
       land_floor_blocks(row, under);
     }
   PendingClear& pending = target_clear();
-  if (!pending.active()) return target;
+  if (!pending.active() || pending.settled()) return target;
   // Rows the image copies over opaquely from edge to edge of what it draws
   // need no clear beneath.
   const bool copies = mode == Blend::normal && fade == 255;

@@ -26,6 +26,8 @@ void PendingClear::start(const Canvas& canvas, std::uint32_t colour) {
   block_ = std::max(1, (width_ + 63) / 64);
   rows_.assign(rows, RowSpan{});
   drawn_.assign(rows, 0);
+  settled_rows_ = 0;
+  every_block_ = blocks(0, width_);
   trust_clean_ = clean_known_ && clean_colour_ == colour;
 }
 
@@ -34,8 +36,15 @@ void PendingClear::extend(const Canvas& canvas, int y, int from, int to, bool wr
   to = std::min(to, width_);
   if (!active_ || y < 0 || y >= height_ || from >= to) return;
   begun_ = true;
-  drawn_[static_cast<std::size_t>(y)] |= blocks(from, to);
   RowSpan& span = rows_[static_cast<std::size_t>(y)];
+  std::uint64_t& drawn = drawn_[static_cast<std::size_t>(y)];
+  const bool was_settled = span.from == 0 && span.to == width_ && drawn == every_block_;
+  if (was_settled) return;
+  drawn |= blocks(from, to);
+  // Counted once it holds, as it then stays.
+  const auto note_settled = [&] {
+    if (span.from == 0 && span.to == width_ && drawn == every_block_) ++settled_rows_;
+  };
   std::uint32_t* row = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch;
   const std::uint64_t stale = trust_clean_ ? stale_[static_cast<std::size_t>(y)] : ~std::uint64_t{0};
   const auto put = [&](int a, int b) {
@@ -66,12 +75,14 @@ void PendingClear::extend(const Canvas& canvas, int y, int from, int to, bool wr
   if (span.from >= span.to) {
     fill(from, to);
     span = RowSpan{from, to};
+    note_settled();
     return;
   }
   const RowSpan grown{std::min(span.from, from), std::max(span.to, to)};
   fill(grown.from, span.from);
   fill(span.to, grown.to);
   span = grown;
+  note_settled();
 }
 
 void PendingClear::land(const Canvas& canvas, PixelRect rect) {
@@ -80,6 +91,7 @@ void PendingClear::land(const Canvas& canvas, PixelRect rect) {
     clean_known_ = false;
     return;
   }
+  if (settled_rows_ == height_) return;
   const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, height_);
   for (int y = top; y < bottom; ++y) extend(canvas, y, rect.left, rect.right, true);
 }

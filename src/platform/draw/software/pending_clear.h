@@ -52,6 +52,9 @@ class PendingClear {
   void forget_clean() { clean_known_ = false; }
   // Row y's real pixels while active; outside them the colour.
   RowSpan real(int y) const { return rows_[static_cast<std::size_t>(y)]; }
+  // Whether every row is real and drawn on from edge to edge (a floor
+  // drawn over the whole picture): nothing is left to land or to note.
+  bool settled() const { return active_ && settled_rows_ == height_; }
 
  private:
   void extend(const Canvas& canvas, int y, int from, int to, bool write_inside);
@@ -70,6 +73,9 @@ class PendingClear {
   std::vector<std::uint64_t> stale_, drawn_;
   std::uint32_t clean_colour_ = 0;
   bool clean_known_ = false, trust_clean_ = false;
+  // Rows real and drawn on in every block, which nothing changes again.
+  int settled_rows_ = 0;
+  std::uint64_t every_block_ = 0;
 };
 
 }  // namespace platform

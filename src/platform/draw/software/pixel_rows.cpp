@@ -1,6 +1,7 @@
 #include "platform/draw/software/pixel_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/draw/software/pixel_math.h"
@@ -186,6 +187,21 @@ KIVRA_AVX2 int over_span_avx2(std::uint32_t* out, const std::uint32_t* in, int c
   return i;
 }
 
+// `add` is a saturating add of the colour bytes, the opacity's left as it
+// is (nothing added to it).
+KIVRA_AVX2 int add_span_avx2(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  const __m256i fades = _mm256_set1_epi32(static_cast<int>(fade));
+  const __m256i opacity = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i s = load8(in + i);
+    if (fade != 255) s = scale8(s, fades);
+    const __m256i d = load8(out + i);
+    store8(out + i, _mm256_adds_epu8(d, _mm256_andnot_si256(opacity, s)));
+  }
+  return i;
+}
+
 // Eight pixels of a layer (its opacity read as full) times eight of the
 // image, whose opacity is kept.
 KIVRA_AVX2 inline __m256i multiply8(__m256i d, __m256i layer) {
@@ -204,14 +220,19 @@ KIVRA_AVX2 int multiply_span_avx2(std::uint32_t* out, const std::uint32_t* under
 
 KIVRA_AVX2 int multiply_blocks_avx2(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in,
                                     int count, std::uint64_t from_elsewhere, std::uint64_t left_alone) {
-  int i = 0;
-  for (int block = 0; block < 64 && i + 16 <= count; ++block, i += 16) {
-    if ((left_alone >> block) & 1) continue;
+  // The whole blocks, visited by their bits: most of a night row is left
+  // alone (its floor copied in already darkened).
+  const int whole = std::min(count / 16, 64);
+  std::uint64_t todo = ~left_alone & (whole >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << whole) - 1);
+  while (todo != 0) {
+    const int block = std::countr_zero(todo);
+    todo &= todo - 1;
+    const int i = block * 16;
     const std::uint32_t* under = (from_elsewhere >> block) & 1 ? elsewhere : out;
     store8(out + i, multiply8(load8(under + i), load8(in + i)));
     store8(out + i + 8, multiply8(load8(under + i + 8), load8(in + i + 8)));
   }
-  return i;
+  return whole * 16;
 }
 
 // Of the sixteen pixels from `at`, those the group's picks name.
@@ -313,6 +334,30 @@ void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint
     for (; i < count; ++i) out[i] = pixel::over(out[i], in[i]);
   else
     for (; i < count; ++i) out[i] = pixel::over(out[i], pixel::scale_packed(in[i], fade));
+}
+
+void add_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade) {
+  int i = 0;
+  const SimdLevel level = simd_level();
+#if KIVRA_HAS_AVX2
+  if (level == SimdLevel::avx2) i = add_span_avx2(out, in, count, fade);
+#endif
+#if defined(__SSE2__)
+  if (level >= SimdLevel::sse2) {
+    const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+      __m128i s = load4(in + i);
+      if (fade != 255) s = scale4(s, fades);
+      store4(out + i, _mm_adds_epu8(load4(out + i), _mm_and_si128(s, colour)));
+    }
+  }
+#endif
+  (void)level;
+  if (fade == 255)
+    for (; i < count; ++i) out[i] = pixel::add(out[i], in[i]);
+  else
+    for (; i < count; ++i) out[i] = pixel::add(out[i], pixel::scale_packed(in[i], fade));
 }
 
 void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count) {

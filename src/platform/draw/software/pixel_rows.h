@@ -25,6 +25,9 @@ void lerp_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t t, 
 // `over` of premultiplied pixels faded by fade / 255 along a run.
 void over_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade);
 
+// `add` of premultiplied pixels faded by fade / 255 along a run.
+void add_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t fade);
+
 // `blit_blend` of straight-colour pixels along a run.
 void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count);
 

@@ -8,6 +8,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/draw/software/simd_level.h"
+#if KIVRA_HAS_AVX2
+#include <immintrin.h>
+#endif
+
 #include "platform/draw/gfx.h"
 #include "platform/draw/software/pixel_math.h"
 #include "platform/draw/software/pixel_rows.h"
@@ -86,6 +91,7 @@ void SpanImage::find_runs() {
   // Opaque stretches shorter than this are blended with their neighbours:
   // a copy of its own only pays for itself when it is long.
   constexpr int shortest_copy = 8;
+  constexpr int longest_blended_gap = 8;
   runs_.clear();
   row_start_.assign(static_cast<std::size_t>(std::max(height_, 0)) + 1, 0);
   if (width_ <= 0 || height_ <= 0 || width_ > 65535) {
@@ -113,6 +119,14 @@ void SpanImage::find_runs() {
         } else {
           if (blended_from < 0) blended_from = x;
           x = std::max(end, x + 1);
+        }
+        // A short clear gap with more to blend after it is blended through
+        // (a clear pixel blends as nothing in every mode): one run costs
+        // less than two. Antialiased letters are full of such gaps.
+        if (blended_from >= 0 && x < width_ && (row[x] >> 24) == 0) {
+          int gap_end = x;
+          while (gap_end < width_ && gap_end - x < longest_blended_gap && (row[gap_end] >> 24) == 0) ++gap_end;
+          if (gap_end < width_ && (row[gap_end] >> 24) != 0) x = gap_end;
         }
       }
       if (blended_from >= 0) push(blended_from, x, false);
@@ -150,7 +164,7 @@ void SpanImage::draw(const Canvas& canvas, int x, int y, Blend mode, std::uint32
       const int to = std::min<int>(run.x + run.length, last);
       if (from >= to) continue;
       switch (mode) {
-        case Blend::additive: mix_span(out + from, in + from, to - from, fade, add); break;
+        case Blend::additive: add_span(out + from, in + from, to - from, fade); break;
         case Blend::multiply: mix_span(out + from, in + from, to - from, fade, multiply); break;
         default:
           if (run.opaque && fade == 255) {
@@ -220,11 +234,48 @@ struct TintFactors {
   std::uint32_t channel(std::uint8_t tint) const { return (tint * fa + 127) / 255; }
 };
 
+#if defined(__SSE2__)
+// `sample` below in SSE2, to the same values: the four pixels widened to
+// 16-bit channels, mixed across and then down by a × (256 − t) + b × t + 128
+// over 256 (which never passes 65535, so the lanes' wrapping on the way
+// leaves it whole), then tinted and faded by channel × factor + 128 over
+// 256. `factors` holds the factors of blue, green, red and opacity.
+inline std::uint32_t sample_sse2(const std::uint32_t* row0, const std::uint32_t* row1, int x0, int x1,
+                                 std::uint32_t tx, std::uint32_t ty, bool untouched, __m128i factors) {
+  __m128i four;  // p00 p10 p01 p11
+  if (x1 == x0 + 1) {
+    four = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + x0)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + x0)));
+  } else {
+    four = _mm_setr_epi32(static_cast<int>(row0[x0]), static_cast<int>(row0[x1]), static_cast<int>(row1[x0]),
+                          static_cast<int>(row1[x1]));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) return 0;
+  const __m128i paired = _mm_shuffle_epi32(four, _MM_SHUFFLE(3, 1, 2, 0));  // p00 p01 p10 p11
+  const __m128i lefts = _mm_unpacklo_epi8(paired, zero), rights = _mm_unpackhi_epi8(paired, zero);
+  const __m128i half = _mm_set1_epi16(128);
+  const auto mix = [&](__m128i a, __m128i b, std::uint32_t t) {
+    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), _mm_set1_epi16(static_cast<short>(t))));
+    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  };
+  const __m128i across = mix(lefts, rights, tx);  // upper row's pixel, lower row's
+  __m128i p = mix(across, _mm_unpackhi_epi64(across, across), ty);
+  if (!untouched) p = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, factors), half), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+}
+#endif
+
 // Calls put(rx, ry, pixel) with the premultiplied result for every pixel of
 // `area` (relative to the draw point) that the frame covers. Along a row the
 // sample point moves in steps of 1/65536 px.
 template <class Put>
-void transform_pixels(const FrameSource& source, const Transform& how, PixelRect area, double c, double s, Put put) {
+void transform_pixels(const FrameSource& source_given, const Transform& how_given, PixelRect area, double c, double s,
+                      Put put) {
+  // Copies of our own: `put` writes pixels, which the compiler must take as
+  // perhaps changing anything reached through a reference.
+  const FrameSource source = source_given;
+  const Transform how = how_given;
   if (source.width <= 0 || source.height <= 0 || source.width > 16384 || source.height > 16384) return;
   const double ix = 1.0 / how.xscale, iy = 1.0 / how.yscale;
   const double w = source.width, h = source.height;
@@ -254,9 +305,10 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
     if (!untouched) p = tinted(p);
     return p;
   };
-  const auto frame_row = [&](int y) {
-    return source.pixels + static_cast<std::size_t>(source.top + y) * source.pitch + source.left;
-  };
+  const std::uint32_t* const frame_pixels =
+      source.pixels + static_cast<std::ptrdiff_t>(source.top) * source.pitch + source.left;
+  const std::ptrdiff_t frame_pitch = source.pitch;
+  const auto frame_row = [frame_pixels, frame_pitch](int y) { return frame_pixels + y * frame_pitch; };
   if (s == 0) {
     // Not turned: every row takes the same columns, worked out once.
     struct Column {
@@ -328,6 +380,11 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
     }
     return;
   }
+#if defined(__SSE2__)
+  const bool wide = simd_level() >= SimdLevel::sse2;
+  const __m128i factors = _mm_setr_epi16(static_cast<short>(tinted.fb), static_cast<short>(tinted.fg),
+                                         static_cast<short>(tinted.fr), static_cast<short>(tinted.fa), 0, 0, 0, 0);
+#endif
   for (int ry = area.top; ry < area.bottom; ++ry) {
     const double wy = ry + 0.5;
     // Frame coordinates of pixel rx's centre: (ax + rx × dax, ay + rx × day).
@@ -349,8 +406,16 @@ void transform_pixels(const FrameSource& source, const Transform& how, PixelRect
         cy = nearest((qy + 32768) / one, last_y);
       }
       const int x0 = cx >> 16, y0 = cy >> 16;
-      const std::uint32_t p = sample(frame_row(y0), frame_row(y0 + (y0 < source.height - 1)), x0,
-                                     x0 + (x0 < source.width - 1), (cx >> 8) & 0xFF, (cy >> 8) & 0xFF);
+      const std::uint32_t* row0 = frame_row(y0);
+      const std::uint32_t* row1 = y0 < source.height - 1 ? row0 + frame_pitch : row0;
+      const int x1 = x0 + (x0 < source.width - 1);
+      const std::uint32_t tx = (cx >> 8) & 0xFF, ty = (cy >> 8) & 0xFF;
+#if defined(__SSE2__)
+      const std::uint32_t p =
+          wide ? sample_sse2(row0, row1, x0, x1, tx, ty, untouched, factors) : sample(row0, row1, x0, x1, tx, ty);
+#else
+      const std::uint32_t p = sample(row0, row1, x0, x1, tx, ty);
+#endif
       if ((p >> 24) != 0) put(rx, ry, p);
     }
   }
@@ -374,9 +439,10 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   const PixelRect area = intersect(box, PixelRect{limits.left - how.x, limits.top - how.y, limits.right - how.x,
                                                   limits.bottom - how.y});
   if (area.left >= area.right || area.top >= area.bottom) return;
-  const auto target = [&](int rx, int ry) -> std::uint32_t& {
-    return canvas.pixels[static_cast<std::size_t>(how.y + ry) * canvas.pitch + how.x + rx];
-  };
+  // The draw point's pixel, and the pitch, held apart from the canvas.
+  std::uint32_t* const origin = canvas.pixels + static_cast<std::ptrdiff_t>(how.y) * canvas.pitch + how.x;
+  const std::ptrdiff_t pitch = canvas.pitch;
+  const auto target = [origin, pitch](int rx, int ry) -> std::uint32_t& { return origin[ry * pitch + rx]; };
   switch (mode) {
     case Blend::additive:
       transform_pixels(source, how, area, c, s, [&](int rx, int ry, std::uint32_t p) {
@@ -399,6 +465,36 @@ void draw_transformed(const Canvas& canvas, const FrameSource& source, const Tra
   }
 }
 
+namespace {
+
+#if KIVRA_HAS_AVX2
+// The sums of `fill_rect_over` below eight pixels a step: each channel
+// times `keep`, divided by 255 rounding down, plus the colour's share.
+KIVRA_AVX2 inline __m256i fill_over16x8(__m256i d, __m256i keeps, __m256i adds) {
+  const __m256i m = _mm256_mullo_epi16(d, keeps);
+  return _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(m, _mm256_set1_epi16(1)), _mm256_srli_epi16(m, 8)), 8), adds);
+}
+
+KIVRA_AVX2 int fill_over_avx2(std::uint32_t* out, int width, std::uint32_t keep, const std::uint32_t colour[4]) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keeps = _mm256_set1_epi16(static_cast<short>(keep));
+  const __m256i adds = _mm256_set1_epi64x(static_cast<long long>(
+      std::uint64_t{colour[0]} | std::uint64_t{colour[1]} << 16 | std::uint64_t{colour[2]} << 32 |
+      std::uint64_t{colour[3]} << 48));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i low = fill_over16x8(_mm256_unpacklo_epi8(d, zero), keeps, adds);
+    const __m256i high = fill_over16x8(_mm256_unpackhi_epi8(d, zero), keeps, adds);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+  }
+  return x;
+}
+#endif
+
+}  // namespace
+
 void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                     std::uint8_t a) {
   const PixelRect area = intersect(rect, canvas.bounds());
@@ -416,26 +512,33 @@ void fill_rect_over(const Canvas& canvas, PixelRect rect, std::uint8_t r, std::u
       std::fill_n(canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left, width, pixel);
     return;
   }
+  const SimdLevel level = simd_level();
   for (int y = area.top; y < area.bottom; ++y) {
     std::uint32_t* out = canvas.pixels + static_cast<std::size_t>(y) * canvas.pitch + area.left;
     int x = 0;
+#if KIVRA_HAS_AVX2
+    if (level == SimdLevel::avx2) x = fill_over_avx2(out, width, keep, colour);
+#endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
-    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
-                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]),
-                                        static_cast<short>(colour[0]), static_cast<short>(colour[1]),
-                                        static_cast<short>(colour[2]), static_cast<short>(colour[3]));
-    const auto mix = [&](__m128i d) {
-      const __m128i m = _mm_mullo_epi16(d, keeps);
-      return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
-    };
-    for (; x + 4 <= width; x += 4) {
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-      const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    if (level >= SimdLevel::sse2) {
+      const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+      const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+      const __m128i adds = _mm_setr_epi16(static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                          static_cast<short>(colour[2]), static_cast<short>(colour[3]),
+                                          static_cast<short>(colour[0]), static_cast<short>(colour[1]),
+                                          static_cast<short>(colour[2]), static_cast<short>(colour[3]));
+      const auto mix = [&](__m128i d) {
+        const __m128i m = _mm_mullo_epi16(d, keeps);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8), adds);
+      };
+      for (; x + 4 <= width; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(d, zero)), high = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+      }
     }
 #endif
+    (void)level;
     for (; x < width; ++x) {
       std::uint32_t pixel = 0;
       for (int channel = 0; channel < 4; ++channel)
@@ -511,8 +614,10 @@ bool ImageInMaking::advance(std::size_t pixels) {
   const int end = rows >= static_cast<std::size_t>(box_.bottom - next_row_) ? box_.bottom
                                                                             : next_row_ + static_cast<int>(rows);
   const PixelRect band{box_.left, next_row_, box_.right, end};
-  transform_pixels(source_, how_, band, c_, s_, [&](int rx, int ry, std::uint32_t p) {
-    pixels_[static_cast<std::size_t>(ry - box_.top) * width + (rx - box_.left)] = p;
+  std::uint32_t* const corner = pixels_.data();
+  const PixelRect box = box_;
+  transform_pixels(source_, how_, band, c_, s_, [corner, box, width](int rx, int ry, std::uint32_t p) {
+    corner[static_cast<std::size_t>(ry - box.top) * width + (rx - box.left)] = p;
   });
   next_row_ = end;
   return made();
