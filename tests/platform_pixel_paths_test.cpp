@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw/gfx.h"
+#include "platform/draw/software/pixel_math.h"
 #include "platform/draw/software/pixel_rows.h"
 #include "platform/draw/software/simd_level.h"
 #include "platform/draw/software/software_canvas.h"
@@ -218,6 +219,38 @@ TEST(PixelPaths, ShapeBlendsGiveThePixelsOfSdlsBlit) {
     expect_every_level_alike("blit_blend_span", ours);
     EXPECT_EQ(ours(), sdls) << "under seed " << seed;
   }
+}
+
+// SDL's plain C blit (a web page's) four pixels at a time: every opacity
+// over every channel value, on noise and on clear and opaque rows, gives
+// the scalar loop's pixels, wrapping sums included.
+TEST(PixelPaths, ShapeBlendsFourAtATimeGiveTheSumsOfSdlsPlainLoop) {
+  constexpr int side = 256;
+  std::vector<std::uint32_t> shape(side * side);
+  for (std::uint32_t a = 0; a < side; ++a)
+    for (std::uint32_t v = 0; v < side; ++v) shape[a * side + v] = a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5A);
+  for (const std::uint32_t seed : {51u, 52u}) {
+    std::vector<std::uint32_t> under = noise(shape.size(), seed);
+    for (int x = 0; x < side; ++x) {
+      under[static_cast<std::size_t>(seed) * side + x] &= 0x00FFFFFFu;
+      under[static_cast<std::size_t>(seed + 100) * side + x] |= 0xFF000000u;
+    }
+    std::vector<std::uint32_t> scalar = under, spans = under;
+    for (std::size_t i = 0; i < shape.size(); ++i) scalar[i] = platform::pixel::c_blit_blend(under[i], shape[i]);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side;) {
+        const int count = std::min(side - x, 1 + (y * 7 + x) % 29);
+        platform::c_blit_blend_span(spans.data() + y * side + x, shape.data() + y * side + x, count);
+        x += count;
+      }
+    EXPECT_EQ(spans, scalar) << "under seed " << seed;
+  }
+  // The loop's own sums at a few points: half-covered red over blue (blue's
+  // fall borrows from red's field of the word, and comes out even).
+  EXPECT_EQ(platform::pixel::c_blit_blend(0xFF0000FFu, 0x80FF0000u), 0xFE7F007Fu);
+  EXPECT_EQ(platform::pixel::c_blit_blend(0x00000000u, 0x01FFFFFFu), 0x01000000u);
+  EXPECT_EQ(platform::pixel::c_blit_blend(0x12345678u, 0x00FFFFFFu), 0x12345678u);
+  EXPECT_EQ(platform::pixel::c_blit_blend(0x12345678u, 0xFFABCDEFu), 0xFFABCDEFu);
 }
 
 // A layer multiplied into a row from another (the floor still waiting), by

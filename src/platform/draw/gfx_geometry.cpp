@@ -116,15 +116,27 @@ bool blended_from_scratch(const SDL_Vertex* vertices, int count, const int* indi
   return index_count == 3 || (index_count == 6 && !upright_rectangle(vertices, count, indices, index_count, ignored));
 }
 
-// Whether SDL blends one 0xAARRGGBB picture over another by the loop whose
-// sums `blit_blend_span` repeats: its MMX loop, on x86 (it would take its
-// 3DNow! loop where the processor has that).
+// Whether SDL blends one 0xAARRGGBB picture over another by a loop whose
+// sums ours repeat: its MMX loop, on x86 (it would take its 3DNow! loop
+// where the processor has that), and its plain C loop on a web page.
 bool blit_by_our_sums() {
 #if defined(__x86_64__) || defined(__i386__)
   static const bool ours = SDL_HasMMX() && !SDL_Has3DNow();
   return ours;
+#elif defined(__EMSCRIPTEN__)
+  return true;
 #else
   return false;
+#endif
+}
+
+// One row of the shape's picture over the target's, as SDL blends it here.
+void blend_row(std::uint32_t* out, const std::uint32_t* in, int count) {
+#if defined(__EMSCRIPTEN__)
+  // A web page's SDL has no MMX: its plain C loop's sums, four at a time.
+  c_blit_blend_span(out, in, count);
+#else
+  blit_blend_span(out, in, count);
 #endif
 }
 
@@ -160,7 +172,7 @@ void blit_shape(SDL_Surface* picture, SDL_Rect part, SDL_Surface* target, int x,
     return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(at) * surface->pitch);
   };
   for (int ty = top; ty < bottom; ++ty)
-    blit_blend_span(row(target, ty) + left, row(picture, part.y + ty - y) + part.x + (left - x), right - left);
+    blend_row(row(target, ty) + left, row(picture, part.y + ty - y) + part.x + (left - x), right - left);
 }
 
 // Whether SDL fills the shape, all of one opaque colour, triangle by

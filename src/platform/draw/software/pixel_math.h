@@ -48,6 +48,22 @@ inline std::uint32_t blit_blend(std::uint32_t d, std::uint32_t s) {
   return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
 }
 
+// The same by the sums of SDL's plain C loop, its blit where it has no MMX
+// (a web page): red and blue side by side in one word, d + (s − d) × a / 256
+// (the word wrapping as it does there), green alone, the opacity
+// a + d × (255 − a) / 256; an opaque pixel is copied, a clear one leaves
+// what is there.
+inline std::uint32_t c_blit_blend(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t s1 = s & 0xFF00FFu, d1 = d & 0xFF00FFu;
+  const std::uint32_t red_blue = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FFu;
+  const std::uint32_t s2 = s & 0xFF00u, d2 = d & 0xFF00u;
+  const std::uint32_t green = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00u;
+  return red_blue | green | (a + ((d >> 24) * (a ^ 0xFFu) >> 8)) << 24;
+}
+
 // A premultiplied pixel's colour added, each channel stopping at 255; the
 // opacity there is kept.
 inline std::uint32_t add(std::uint32_t d, std::uint32_t s) {

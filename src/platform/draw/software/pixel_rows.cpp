@@ -374,6 +374,38 @@ void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count) {
   for (; i < count; ++i) out[i] = pixel::blit_blend(out[i], in[i]);
 }
 
+namespace {
+
+// Four pixels in one 128-bit vector (SIMD on x86 and in WebAssembly alike),
+// read and written at any address.
+using pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using loose_pixels4 = std::uint32_t __attribute__((vector_size(16), aligned(4), may_alias));
+
+// Four pixels of `c_blit_blend_span`, each lane by the very sums of the
+// scalar loop (32-bit words wrap alike).
+inline pixels4 c_blit_blend4(pixels4 d, pixels4 s) {
+  const pixels4 a = s >> 24;
+  const pixels4 s1 = s & 0xFF00FFu, d1 = d & 0xFF00FFu;
+  const pixels4 red_blue = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FFu;
+  const pixels4 s2 = s & 0xFF00u, d2 = d & 0xFF00u;
+  const pixels4 green = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00u;
+  const pixels4 opacity = a + ((d >> 24) * (a ^ 0xFFu) >> 8);
+  const pixels4 mixed = red_blue | green | opacity << 24;
+  const pixels4 clear = reinterpret_cast<pixels4>(a == 0u), opaque = reinterpret_cast<pixels4>(a == 0xFFu);
+  return (clear & d) | (opaque & s) | (~(clear | opaque) & mixed);
+}
+
+}  // namespace
+
+void c_blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count) {
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    loose_pixels4* to = reinterpret_cast<loose_pixels4*>(out + i);
+    *to = c_blit_blend4(*to, *reinterpret_cast<const loose_pixels4*>(in + i));
+  }
+  for (; i < count; ++i) out[i] = pixel::c_blit_blend(out[i], in[i]);
+}
+
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count) { multiply_span_over(out, out, in, count); }
 
 void multiply_blocks(std::uint32_t* out, const std::uint32_t* elsewhere, const std::uint32_t* in, int count,

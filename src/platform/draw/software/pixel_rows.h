@@ -30,6 +30,8 @@ void add_span(std::uint32_t* out, const std::uint32_t* in, int count, std::uint3
 
 // `blit_blend` of straight-colour pixels along a run.
 void blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count);
+// `c_blit_blend` of them along a run, four at a time.
+void c_blit_blend_span(std::uint32_t* out, const std::uint32_t* in, int count);
 
 // `multiply_colour` of a layer's row into the image's.
 void multiply_span(std::uint32_t* out, const std::uint32_t* in, int count);
