@@ -56,10 +56,9 @@ bool timed_steps(double now) {
 
 // The start-up's slices run back to back, each in a task of its own (the
 // loop's timing switched to the browser's next task rather than its next
-// display frame); a slice passing about 12 ms would count as a long task on
-// a phone 4x slower, and each slice costs the start its task and the
-// loading bar's drawing. Then the frames begin, paced from now.
-constexpr auto slice_length = std::chrono::milliseconds(10);
+// display frame); a slice passing a few ms would count as a long task on a
+// phone 4x slower. Then the frames begin, paced from now.
+constexpr auto slice_length = std::chrono::milliseconds(6);
 
 void start_slice_task() {
   web_loop& l = loop();
