@@ -49,7 +49,7 @@ async function secondVisit(url) {
       const came = (pattern) => { const e = performance.getEntriesByType('resource').find((r) => pattern.test(r.name));
                                   return e ? Math.round(e.responseEnd) : null; };
       return { first_frame: Math.round(t.firstFrameMs), wasm: came(/\.wasm$/), script: came(/kivra-[0-9a-f]+\.js$/),
-               data: came(/\.data$/), cache_asked: mark('kivra-art-cache-asked'), cache_read: mark('kivra-art-cache-read'), loop: Math.round(t.loopStartMs),
+               data: came(/\.data$/), cache_read: mark('kivra-art-cache-read'), loop: Math.round(t.loopStartMs),
                painted: Module.kivraSectionsPainted };
     })()`);
   } finally { await browser.close(); }
