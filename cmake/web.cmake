@@ -124,7 +124,7 @@ target_link_options(kivra_web PRIVATE
   # The game's function names beside the build (index.js.symbols), for
   # reading a browser profile of the page (bench/web/profile_web.mjs).
   --emit-symbol-map
-  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed,_kivra_paint_section,_kivra_painted_size,_kivra_section_room,_kivra_section_arrived,_kivra_paint_here]"
+  "-sEXPORTED_FUNCTIONS=[_main,_kivra_page_visible,_kivra_hold,_kivra_step,_kivra_state_json,_kivra_page_cover,_kivra_storage_failed,_kivra_paint_section,_kivra_painted_size,_kivra_section_room,_kivra_section_arrived,_kivra_paint_here,_kivra_open_sound]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
   # SDL's audio on the web calls these from JavaScript (read from a file:
   # CMake would double the dollar signs on the command line).

@@ -154,7 +154,7 @@ int run(const Options& options) {
   // both as they load.
   std::unique_ptr<Audio> audio;
   if (!headless) {
-    audio = open_mixer_audio();
+    audio = sound_opens_at_first_gesture ? mixer_audio_opened_later() : open_mixer_audio();
     if (!audio) std::fprintf(stderr, "kivra: no audio device; the game runs silent\n");
   }
   if (!audio) audio = std::make_unique<SilentAudio>();

@@ -67,4 +67,63 @@ TEST(PlatformMixerAudio, ASoundAtTheDevicesRateGoesStraightInAndOthersThroughSdl
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
+// A page's sound opens at the first gesture: until then the sounds wait as
+// they came, a loop asked for counts as playing, and a sound played once is
+// not played (no one could hear it). Once open, the loop plays at the gain
+// it was given meanwhile, from the samples it was given.
+TEST(PlatformMixerAudio, ADeviceOpenedLaterPlaysTheLoopsAskedForBeforeAtTheirGain) {
+  std::optional<std::string> previous;
+  if (const char* driver = ::getenv("SDL_AUDIODRIVER")) previous = driver;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<platform::Audio> audio = platform::mixer_audio_opened_later();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FALSE(audio->loads_through_sdl(22050)) << "nothing goes to SDL before the device opens";
+
+  const std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 1234, -4321, 77};
+  const std::vector<std::int16_t> other(2205, 500);
+  const int loop = audio->add_sound(samples, 44100);
+  const int once = audio->add_sound(other, 22050);
+  const int stopped = audio->add_sound(samples, 44100);
+  audio->play(loop, 3, true);
+  audio->play(loop, 3, true);
+  audio->play(once, 0, false);
+  audio->play(stopped, 0, true);
+  audio->stop(stopped);
+  audio->set_gain(loop, 0.5, 0);
+  EXPECT_TRUE(audio->is_playing(loop));
+  EXPECT_FALSE(audio->is_playing(once));
+  EXPECT_FALSE(audio->is_playing(stopped));
+
+  platform::open_waiting_audio();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) GTEST_SKIP() << "no dummy sound device: " << SDL_GetError();
+  EXPECT_TRUE(audio->is_playing(loop));
+  EXPECT_FALSE(audio->is_playing(once));
+  EXPECT_FALSE(audio->is_playing(stopped));
+  int playing = 0;
+  for (int channel = 0; channel < 64; ++channel) playing += Mix_Playing(channel);
+  EXPECT_EQ(playing, 1) << "the loop, once";
+  Mix_Chunk* chunk = playing_chunk();
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(Mix_VolumeChunk(chunk, -1), MIX_MAX_VOLUME / 2);
+  if (frequency == 44100 && format == AUDIO_S16SYS && channels >= 1 && channels <= 2) {
+    ASSERT_EQ(chunk->alen, samples.size() * 2 * static_cast<std::size_t>(channels));
+    std::vector<std::int16_t> played(chunk->alen / 2);
+    std::memcpy(played.data(), chunk->abuf, chunk->alen);
+    for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_EQ(played[i * channels], samples[i]) << "sample " << i;
+  }
+  // The sound kept at another rate plays once asked, converted.
+  audio->play(once, 0, false);
+  EXPECT_TRUE(audio->is_playing(once));
+  audio->stop(loop);
+  EXPECT_FALSE(audio->is_playing(loop));
+
+  audio.reset();
+  if (previous)
+    ::setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
+  else
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // storage as the desktop keeps them in its cache folder, so a later start
 // reads them instead of painting them again (the cache names the build that
 // painted it: a new build paints and keeps its own). The file is read in
-// before the game starts and written out once its first frame is shown.
+// before the game starts (the page's loader reads it while the game's files
+// come) and written out once its first frame is shown.
 //
 // It is some megabytes, and IndexedDB copies what it stores or reads on the
 // page's main thread, in one go for each record: so the file is kept in
@@ -16,7 +17,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var folder = '/home/web_user/.cache';
   var file = folder + '/kivra/art-cache.bin';  // where the game keeps it (its cache folder)
   var database = 'kivra-art-cache';
-  var piece = 512 * 1024;   // bytes
+  var piece = 512 * 1024;   // bytes (the loader reads them back as they are)
   var readStamp = null;     // the file's time as read in
   var written = false;
 
@@ -29,49 +30,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     request.onerror = function () { then(null); };
   }
   function warn(error) { console.warn('kivra: the picture cache in the browser storage is not used', error); }
-
-  // Reads record `key`, in a task of its own; `then(value)`, undefined when absent.
-  function get(db, key, then) {
-    var request = db.transaction('pieces', 'readonly').objectStore('pieces').get(key);
-    request.onsuccess = function () { then(request.result); };
-    request.onerror = function () { then(undefined); };
-  }
-
-  function readIn(done) {
-    open(function (db) {
-      if (!db) { done(); return; }
-      get(db, 'size', function (size) {
-        if (typeof size !== 'number' || size <= 0) { db.close(); done(); return; }
-        var bytes = new Uint8Array(size);
-        var keys = [];
-        for (var at = 0; at < size; at += piece) keys.push(at);
-        // Asked for all at once (no round trip between them); each answer
-        // still comes in a task of its own.
-        var store = db.transaction('pieces', 'readonly').objectStore('pieces');
-        var left = keys.length, broken = false;
-        var finish = function () {
-          db.close();
-          if (!broken) {
-            try {
-              FS.writeFile(file, bytes, { canOwn: true });
-              readStamp = FS.stat(file).mtime.getTime();
-            } catch (error) { warn(error); }
-          }
-          done();
-        };
-        keys.forEach(function (key) {
-          var request = store.get(key);
-          request.onsuccess = function () {
-            var part = request.result;
-            if (part instanceof ArrayBuffer && part.byteLength === Math.min(piece, size - key)) bytes.set(new Uint8Array(part), key);
-            else broken = true;
-            if (--left === 0) finish();
-          };
-          request.onerror = function () { broken = true; if (--left === 0) finish(); };
-        });
-      });
-    });
-  }
 
   // Writes the file out a piece a task, the size record last; a file not
   // changed since it was read in is not written again.
@@ -107,8 +65,21 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     [folder, folder + '/kivra'].forEach(function (path) {
       try { FS.mkdir(path); } catch (error) { /* already there */ }
     });
+    // The page's loader began reading the file while the game's own files
+    // came (web/loader.js); the game starts once it is in.
+    var read = Module.kivraArtCacheRead;
+    if (!read) return;
     addRunDependency('kivra-art-cache');
-    readIn(function () { removeRunDependency('kivra-art-cache'); });
+    read.then(function (bytes) {
+      if (bytes) {
+        try {
+          FS.writeFile(file, bytes, { canOwn: true });
+          readStamp = FS.stat(file).mtime.getTime();
+        } catch (error) { warn(error); }
+      }
+      if (performance.mark) performance.mark('kivra-art-cache-read');
+      removeRunDependency('kivra-art-cache');
+    });
   });
 
   Module.kivraKeepArtCache = function () {

@@ -78,6 +78,50 @@
   });
   [script, data, wasm].forEach(function (part) { part.catch(fail); });
 
+  // The pictures an earlier start kept in the browser's storage (see
+  // web/art_cache.js: a size record, then pieces of 512 KB keyed by their
+  // place) are read meanwhile, so the game finds them as it starts. Every
+  // piece is asked for at once; each answer still comes in a task of its
+  // own. Null when there is none, or it is not whole.
+  Module.kivraArtCacheRead = painted.then(function () {
+    return new Promise(function (done) {
+      var piece = 512 * 1024;
+      var request;
+      if (typeof indexedDB === 'undefined') { done(null); return; }
+      try { request = indexedDB.open('kivra-art-cache', 1); } catch (error) { done(null); return; }
+      request.onupgradeneeded = function () { request.result.createObjectStore('pieces'); };
+      request.onerror = function () { done(null); };
+      request.onsuccess = function () {
+        var db = request.result;
+        var finish = function (bytes) { db.close(); done(bytes); };
+        var store;
+        try { store = db.transaction('pieces', 'readonly').objectStore('pieces'); } catch (error) { finish(null); return; }
+        var sized = store.get('size');
+        sized.onerror = function () { finish(null); };
+        sized.onsuccess = function () {
+          var size = sized.result;
+          if (typeof size !== 'number' || size <= 0) { finish(null); return; }
+          var bytes = new Uint8Array(size);
+          var left = 0, broken = false;
+          var answered = function () { if (--left === 0) finish(broken ? null : bytes); };
+          for (var at = 0; at < size; at += piece) {
+            ++left;
+            (function (key) {
+              var part = store.get(key);
+              part.onsuccess = function () {
+                var value = part.result;
+                if (value instanceof ArrayBuffer && value.byteLength === Math.min(piece, size - key)) bytes.set(new Uint8Array(value), key);
+                else broken = true;
+                answered();
+              };
+              part.onerror = function () { broken = true; answered(); };
+            })(at);
+          }
+        };
+      };
+    });
+  });
+
   var names = { 'index.wasm': files.wasm.url, 'index.data': files.data.url };
   Module.locateFile = function (path) { return names[path] || path; };
   Module.instantiateWasm = function (imports, done) {

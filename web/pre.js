@@ -183,7 +183,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // The browser lets sound start only on a gesture that counts as the
   // player's own: the end of a tap, a click, a key. A touch beginning does
   // not count, so every one of these tries until the sound runs.
+  // The sound device opens at the first of them (the game keeps its sounds
+  // until then), inside the handler, where the browser lets it start.
+  var soundAsked = false;
   function startSound() {
+    if (!soundAsked) {
+      soundAsked = true;
+      if (runtimeReady) Module._kivra_open_sound();
+    }
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state !== 'running' && context.state !== 'closed') context.resume().catch(function () {});
   }
@@ -294,7 +301,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
   Module.kivraState = function () { return JSON.parse(UTF8ToString(Module._kivra_state_json())); };
 
+  var runtimeReady = false;
   Module.onRuntimeInitialized = function () {
+    runtimeReady = true;
+    // A gesture made while the page loaded opens the device as the game starts.
+    if (soundAsked) Module._kivra_open_sound();
     document.addEventListener('visibilitychange', function () {
       Module._kivra_page_visible(document.hidden ? 0 : 1);
     });

@@ -440,25 +440,8 @@ struct stepped_load::work {
     }
     switch (at) {
       case phase::fonts:
-        // Each face opened, then its letters made ahead (a step of its own):
-        // the first frame's texts then cost their shaping only.
-        if (font_warm < fonts_open) {
-          // The printable ASCII letters, a few at a time.
-          constexpr int first = ' ', last = '~', letters_a_step = 24;
-          std::string letters;
-          for (int c = first + warm_letter; c <= last && static_cast<int>(letters.size()) < letters_a_step; ++c)
-            letters += static_cast<char>(c);
-          gfx.warm_font(loaded_font(static_cast<font_role>(font_warm)), letters);
-          warm_letter += static_cast<int>(letters.size());
-          if (first + warm_letter > last) {
-            warm_letter = 0;
-            ++font_warm;
-          }
-        } else {
-          load_font(gfx, static_cast<font_role>(fonts_open++));
-          return true;
-        }
-        if (font_warm == font_role_count) at = phase::reading;
+        load_font(gfx, static_cast<font_role>(fonts_open++));
+        if (fonts_open == font_role_count) at = phase::reading;
         return true;
       case phase::reading: {
         cache::section_bytes payload;
@@ -505,7 +488,8 @@ struct stepped_load::work {
         cache::section_bytes payload;
         bool made_here = true;
         if (come[i] || from_elsewhere) {
-          if (!come[i]) return false;
+          // While the section is painted elsewhere, the faces are warmed.
+          if (!come[i]) return warm_step();
           payload = std::move(arrived[i]);
           arrived[i] = {};
           // What came in malformed is made here after all.
@@ -520,6 +504,9 @@ struct stepped_load::work {
         return true;
       }
       case phase::finishing: {
+        // A start that painted has the time to warm what is left; one read
+        // whole from the cache goes straight to its first frame.
+        if (!missing.empty() && warm_step()) return true;
         registry_state& s = state();
         s.timing.sections_built = static_cast<int>(missing.size());
         s.timing.sections_cached = static_cast<int>(list.size() - missing.size());
@@ -531,6 +518,24 @@ struct stepped_load::work {
         return false;
     }
     return false;
+  }
+
+  // Each face's letters made ahead, a few a step, so the first frame's texts
+  // cost their shaping only; false once all are.
+  bool warm_step() {
+    if (font_warm == font_role_count) return false;
+    // The printable ASCII letters, a few at a time.
+    constexpr int first = ' ', last = '~', letters_a_step = 24;
+    std::string letters;
+    for (int c = first + warm_letter; c <= last && static_cast<int>(letters.size()) < letters_a_step; ++c)
+      letters += static_cast<char>(c);
+    gfx.warm_font(loaded_font(static_cast<font_role>(font_warm)), letters);
+    warm_letter += static_cast<int>(letters.size());
+    if (first + warm_letter > last) {
+      warm_letter = 0;
+      ++font_warm;
+    }
+    return true;
   }
 
   platform::Gfx& gfx;

@@ -270,7 +270,21 @@ async function phoneProfile() {
         const cancel = Event.prototype.preventDefault;
         Event.prototype.preventDefault = function () {
           if (!this.cancelable && this instanceof TouchEvent) window.kivraVainCancels++;
-          return cancel.call(this); };`);
+          return cancel.call(this); };
+        // The loudest sample the page's sound has sent out.
+        window.kivraLoudest = 0;
+        const processor = AudioContext.prototype.createScriptProcessor;
+        AudioContext.prototype.createScriptProcessor = function (...args) {
+          const node = processor.apply(this, args);
+          let fill = null;
+          node.onaudioprocess = (event) => {
+            if (fill) fill(event);
+            for (let c = 0; c < event.outputBuffer.numberOfChannels; ++c)
+              for (const v of event.outputBuffer.getChannelData(c)) window.kivraLoudest = Math.max(window.kivraLoudest, Math.abs(v));
+          };
+          Object.defineProperty(node, 'onaudioprocess', { set(f) { fill = f; }, get() { return fill; } });
+          return node;
+        };`);
       const game = new FreeGame(page, profile);
       await game.frames(40);
       let state = await game.state();
@@ -287,8 +301,9 @@ async function phoneProfile() {
       check(extent.picture.every((v, i) => Math.abs(v - want[i]) <= 2),
             `x${scale}: the picture fills its letterbox (${JSON.stringify(extent.picture)}, letterbox ${JSON.stringify(want)} in ${extent.shot})`);
       if (scale === 2.625) {
+        // The device opens at the first gesture: none before it, or one that waits.
         const sound = await page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
-        check(sound === 'suspended', `the sound waits for a gesture before the first tap (${sound})`);
+        check(sound === 'none' || sound === 'suspended', `the sound waits for a gesture before the first tap (${sound})`);
       }
       await game.touch('draw_menu', 'Menu!');
       await game.frames(5);
@@ -300,6 +315,13 @@ async function phoneProfile() {
         const sound = await page.evaluate('Module.SDL2.audioContext.state');
         report.phone.sound_after_first_tap = sound;
         check(sound === 'running', `the sound runs after the first finger tap (${sound})`);
+        // The device opened at that tap plays the sounds made before it: with
+        // the sound turned up in the options, "Back" is heard.
+        check(await page.evaluate('window.kivraLoudest') === 0, 'a new game is silent (its sound level is 0)');
+        for (const name of ['Male', 'Options', 'SFX Volume', 'Back']) await game.touch('draw_menu', name);
+        const heard = await page.waitFor('window.kivraLoudest > 0', 'the sound of "Back"', 5000).then(() => true, () => false);
+        report.phone.loudest_after_back = await page.evaluate('window.kivraLoudest');
+        check(heard, `a tap's sound is heard once the sound is turned up (loudest sample ${report.phone.loudest_after_back})`);
         // Touches the browser scrolls with come uncancelable: one on the bar
         // above the picture, where it taps nothing.
         await page.evaluate(`(() => { const c = document.getElementById('canvas');

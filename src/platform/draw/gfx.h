@@ -55,6 +55,7 @@ struct Font {
   int line_skip = 0;   // px from one baseline to the next
   int height = 0;      // px of one line
   TTF_Font* ttf = nullptr;
+  std::shared_ptr<const std::string> bytes;  // the file's, which `ttf` reads (null: it reads the file)
 };
 
 // An off-screen drawing layer: a texture of the renderer, or on the

@@ -10,6 +10,7 @@
 
 #include "platform/draw/gfx.h"
 #include "platform/draw/sdl_colour.h"
+#include "platform/files/bounded_file.h"
 #include "platform/loop/sdl_libraries.h"
 #include "platform/text/font_files.h"
 
@@ -24,7 +25,19 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
     report_once(("font:" + family).c_str(), ("kivra: the font '" + family + "' is not installed").c_str());
     return nullptr;
   }
-  TTF_Font* ttf = TTF_OpenFont(file.c_str(), size_px);
+  // The face reads its glyphs from the file's bytes in memory, not through
+  // a seek and a read of the file for each (on the web each is a call out
+  // to the page's file system); a face of another size shares them.
+  std::shared_ptr<const std::string> bytes;
+  for (const auto& font : fonts_)
+    if (font->file == file && font->bytes) bytes = font->bytes;
+  if (!bytes) {
+    constexpr std::size_t font_bytes_max = 64u << 20;
+    if (auto read = read_bounded(file, font_bytes_max); read && !read->cut && !read->bytes.empty())
+      bytes = std::make_shared<const std::string>(std::move(read->bytes));
+  }
+  TTF_Font* ttf = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size_px)
+                        : TTF_OpenFont(file.c_str(), size_px);
   if (!ttf) {
     report_once(("font:" + file).c_str(), ("kivra: the font '" + family + "' could not be opened").c_str());
     return nullptr;
@@ -35,6 +48,7 @@ const Font* Gfx::load_font(const std::string& family, const std::string& style, 
   font->file = file;
   font->size = size_px;
   font->ttf = ttf;
+  font->bytes = std::move(bytes);
   font->line_skip = TTF_FontLineSkip(ttf);
   font->height = TTF_FontHeight(ttf);
   fonts_.push_back(std::move(font));

@@ -85,4 +85,19 @@ class SilentAudio final : public Audio {
 // SDL_mixer on the real device. Null when no device can be opened.
 std::unique_ptr<Audio> open_mixer_audio();
 
+// A web page opens its sound device only at the player's first gesture: the
+// browser lets no sound start before one, and opening the device is a long
+// piece of work the start need not wait on.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool sound_opens_at_first_gesture = true;
+#else
+inline constexpr bool sound_opens_at_first_gesture = false;
+#endif
+// SDL_mixer whose device opens at `open_waiting_audio` (once; if it fails
+// the game stays silent). Until then sounds are kept as they came, a loop
+// asked for counts as playing and starts with the device, and a sound
+// played once is not played.
+std::unique_ptr<Audio> mixer_audio_opened_later();
+void open_waiting_audio();
+
 }  // namespace platform

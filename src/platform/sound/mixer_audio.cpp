@@ -18,6 +18,12 @@ namespace {
 
 constexpr int channel_count = 24;
 
+class MixerAudio;
+// The mixer whose device waits for `open_waiting_audio`; whether that came
+// before there was one (the mixer made then opens at once).
+MixerAudio* waiting = nullptr;
+bool open_when_made = false;
+
 class MixerAudio final : public Audio {
  public:
   // Silences every sound, stops the device and lets the sounds go. The
@@ -25,6 +31,8 @@ class MixerAudio final : public Audio {
   // thread play out two more buffers first (46 ms at 1,024 frames, nearly
   // 70 ms with the one it is in), which would hold up quitting for nothing.
   ~MixerAudio() override {
+    if (waiting == this) waiting = nullptr;
+    if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_Pause(-1);
     SDL_PauseAudio(1);
@@ -32,53 +40,64 @@ class MixerAudio final : public Audio {
       if (sound.chunk) Mix_FreeChunk(sound.chunk);
   }
 
-  MixerAudio(int frequency, Uint16 format, int channels)
-      : frequency_(frequency), format_(format), channels_out_(channels) {}
+  // Opens the device; the sounds added so far get their chunks, and the
+  // loops asked for meanwhile start (held if the game is paused). False,
+  // and silent for good, when no device opens.
+  bool open_device() {
+    if (open_ || tried_) return open_;
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      waiting_loops_.clear();
+      return false;
+    }
+    Mix_AllocateChannels(channel_count);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) frequency = 0;
+    frequency_ = frequency;
+    format_ = format;
+    channels_out_ = channels;
+    open_ = true;
+    for (Sound& sound : sounds_) {
+      if (sound.waiting_samples.empty()) continue;
+      sound.chunk = make_chunk(sound.waiting_samples, sound.waiting_rate);
+      sound.waiting_samples = {};
+      apply(sound);
+    }
+    const std::vector<std::pair<int, int>> loops = std::move(waiting_loops_);
+    waiting_loops_.clear();
+    for (const auto& [sound, priority] : loops) play(sound, priority, true);
+    return true;
+  }
 
   bool loads_through_sdl(int sample_rate) const override {
+    // Before the device opens nothing goes to SDL: the samples wait as they are.
+    if (!open_) return false;
     return !(sample_rate == frequency_ && format_ == AUDIO_S16SYS && (channels_out_ == 1 || channels_out_ == 2));
   }
 
   int add_sound(std::span<const std::int16_t> samples, int sample_rate) override {
-    if (!loads_through_sdl(sample_rate)) {
-      // At the device's own rate and sample format, the samples go straight
-      // in, copied to each of its channels: no conversion to make.
-      std::vector<std::int16_t>& pcm = pcm_.emplace_back(samples.size() * static_cast<std::size_t>(channels_out_));
-      for (std::size_t i = 0; i < samples.size(); ++i)
-        for (int c = 0; c < channels_out_; ++c) pcm[i * static_cast<std::size_t>(channels_out_) + c] = samples[i];
-      Sound sound;
-      if (!pcm.empty())
-        sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * 2));
-      if (sound.chunk) Mix_VolumeChunk(sound.chunk, MIX_MAX_VOLUME);
-      sounds_.push_back(sound);
-      return static_cast<int>(sounds_.size()) - 1;
-    }
-    // A WAV image in memory lets SDL_mixer convert to the device's format.
-    const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> wav(44 + data_bytes);
-    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&wav[at], &v, 4); };
-    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&wav[at], &v, 2); };
-    std::memcpy(&wav[0], "RIFF", 4);
-    put32(4, 36 + data_bytes);
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, static_cast<std::uint32_t>(sample_rate));
-    put32(28, static_cast<std::uint32_t>(sample_rate * 2));
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&wav[36], "data", 4);
-    put32(40, data_bytes);
-    if (data_bytes) std::memcpy(&wav[44], samples.data(), data_bytes);
     Sound sound;
-    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (open_) {
+      sound.chunk = make_chunk(samples, sample_rate);
+    } else {
+      sound.waiting_samples.assign(samples.begin(), samples.end());
+      sound.waiting_rate = sample_rate;
+    }
     if (sound.chunk) Mix_VolumeChunk(sound.chunk, MIX_MAX_VOLUME);
-    sounds_.push_back(sound);
+    sounds_.push_back(std::move(sound));
     return static_cast<int>(sounds_.size()) - 1;
   }
 
   void play(int sound, int priority, bool loop) override {
+    if (!open_) {
+      // No one could hear a sound played now; a loop plays once the device opens.
+      if (tried_ || !valid(sound) || !loop || waits(sound)) return;
+      waiting_loops_.emplace_back(sound, priority);
+      return;
+    }
     if (!valid(sound) || !sounds_[sound].chunk) return;
     int channel = Mix_PlayChannel(-1, sounds_[sound].chunk, loop ? -1 : 0);
     if (channel < 0) {
@@ -100,6 +119,7 @@ class MixerAudio final : public Audio {
   }
 
   bool is_playing(int sound) const override {
+    if (!open_) return waits(sound);
     if (!valid(sound) || !sounds_[sound].chunk) return false;
     for (int c = 0; c < channel_count; ++c)
       if (Mix_Playing(c) && Mix_GetChunk(c) == sounds_[sound].chunk) return true;
@@ -107,7 +127,8 @@ class MixerAudio final : public Audio {
   }
 
   void stop(int sound) override {
-    if (!valid(sound)) return;
+    std::erase_if(waiting_loops_, [sound](const std::pair<int, int>& w) { return w.first == sound; });
+    if (!valid(sound) || !open_) return;
     for (int c = 0; c < channel_count; ++c)
       if (Mix_Playing(c) && Mix_GetChunk(c) == sounds_[sound].chunk) Mix_HaltChannel(c);
   }
@@ -142,12 +163,12 @@ class MixerAudio final : public Audio {
   void pause_all() override {
     if (paused_) return;
     paused_ = true;
-    Mix_Pause(-1);
+    if (open_) Mix_Pause(-1);
   }
   void resume_all() override {
     if (!paused_) return;
     paused_ = false;
-    Mix_Resume(-1);
+    if (open_) Mix_Resume(-1);
   }
   bool paused() const override { return paused_; }
 
@@ -155,6 +176,9 @@ class MixerAudio final : public Audio {
   struct Sound {
     Mix_Chunk* chunk = nullptr;
     double gain = 1, target = 1, fade_rate = 0;
+    // Until the device opens: the sound's samples, and their rate.
+    std::vector<std::int16_t> waiting_samples;
+    int waiting_rate = 0;
   };
   struct Channel {
     int sound = -1;
@@ -165,7 +189,46 @@ class MixerAudio final : public Audio {
     if (s.chunk) Mix_VolumeChunk(s.chunk, static_cast<int>(std::lround(s.gain * MIX_MAX_VOLUME)));
   }
   bool valid(int sound) const { return sound >= 0 && sound < static_cast<int>(sounds_.size()); }
+  bool waits(int sound) const {
+    return std::any_of(waiting_loops_.begin(), waiting_loops_.end(),
+                       [sound](const std::pair<int, int>& w) { return w.first == sound; });
+  }
 
+  // The chunk of a sound on the open device.
+  Mix_Chunk* make_chunk(std::span<const std::int16_t> samples, int sample_rate) {
+    if (!loads_through_sdl(sample_rate)) {
+      // At the device's own rate and sample format, the samples go straight
+      // in, copied to each of its channels: no conversion to make.
+      std::vector<std::int16_t>& pcm = pcm_.emplace_back(samples.size() * static_cast<std::size_t>(channels_out_));
+      for (std::size_t i = 0; i < samples.size(); ++i)
+        for (int c = 0; c < channels_out_; ++c) pcm[i * static_cast<std::size_t>(channels_out_) + c] = samples[i];
+      if (pcm.empty()) return nullptr;
+      return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * 2));
+    }
+    // A WAV image in memory lets SDL_mixer convert to the device's format.
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> wav(44 + data_bytes);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&wav[at], &v, 4); };
+    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&wav[at], &v, 2); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + data_bytes);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, static_cast<std::uint32_t>(sample_rate));
+    put32(28, static_cast<std::uint32_t>(sample_rate * 2));
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, data_bytes);
+    if (data_bytes) std::memcpy(&wav[44], samples.data(), data_bytes);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  }
+
+  bool open_ = false, tried_ = false;
+  // Loops asked for before the device opened: sound and priority.
+  std::vector<std::pair<int, int>> waiting_loops_;
   int frequency_ = 0;
   Uint16 format_ = 0;
   int channels_out_ = 0;
@@ -181,16 +244,23 @@ class MixerAudio final : public Audio {
 }  // namespace
 
 std::unique_ptr<Audio> open_mixer_audio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  Mix_AllocateChannels(channel_count);
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels)) frequency = 0;
-  return std::make_unique<MixerAudio>(frequency, format, channels);
+  auto audio = std::make_unique<MixerAudio>();
+  if (!audio->open_device()) return nullptr;
+  return audio;
+}
+
+std::unique_ptr<Audio> mixer_audio_opened_later() {
+  auto audio = std::make_unique<MixerAudio>();
+  waiting = audio.get();
+  if (open_when_made) audio->open_device();
+  return audio;
+}
+
+void open_waiting_audio() {
+  if (waiting)
+    waiting->open_device();
+  else
+    open_when_made = true;
 }
 
 }  // namespace platform
