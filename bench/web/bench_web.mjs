@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { Browser, serve } from '../../tests/web/browser.mjs';
+import { Browser, dropKits, serve } from '../../tests/web/browser.mjs';
 
 const [webArg, desktopArg, secondsArg] = process.argv.slice(2);
 if (!webArg) {
@@ -55,21 +55,12 @@ async function measurePage(browser, origin, screen, throttle) {
   if (screen.query.room)
     await page.waitFor(`Module.kivraState().room === ${JSON.stringify(screen.query.room)}`, 'the room');
   await page.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-  let kits = true;
-  const dropping = (async () => {
-    while (kits && screen.kits) {
-      await page.key('keyDown', '4');
-      await sleep(40);
-      await page.key('keyUp', '4');
-      await sleep(460);
-    }
-  })();
+  const stopKits = dropKits(page, Boolean(screen.kits));
   await sleep(1500);  // the room's first frames and the throttle settle
   const before = await reading(page);
   await sleep(seconds * 1000);
   const after = await reading(page);
-  kits = false;
-  await dropping;
+  await stopKits();
   const timing = await page.evaluate(`(() => { const t = Module.kivraTiming; const n = t.frames - ${before.entries};
       return { works: t.works.slice(-n), steps: t.steps.slice(-n), starts: t.starts.slice(-n) }; })()`);
   await page.send('Emulation.setCPUThrottlingRate', { rate: 1 });

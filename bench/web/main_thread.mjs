@@ -10,7 +10,7 @@
 //   node bench/web/main_thread.mjs ROUNDS SITE_DIR [SITE_DIR ...]
 import { loadavg } from 'node:os';
 import { resolve } from 'node:path';
-import { Browser, serve } from '../../tests/web/browser.mjs';
+import { Browser, dropKits, serve } from '../../tests/web/browser.mjs';
 
 const [roundsArg, ...sites] = process.argv.slice(2);
 if (!roundsArg || !sites.length) {
@@ -59,15 +59,7 @@ async function measure(site) {
                        'the first frame');
     await page.waitFor('Module.kivraState().room === "gameplay"', 'the run');
     // The developer key drops a repair kit ahead of the sled, so the run lasts.
-    let kits = true;
-    const dropping = (async () => {
-      while (kits) {
-        await page.key('keyDown', '4');
-        await sleep(40);
-        await page.key('keyUp', '4');
-        await sleep(460);
-      }
-    })();
+    const stopKits = dropKits(page);
     for (const throttle of [1, 4]) {
       await page.send('Emulation.setCPUThrottlingRate', { rate: throttle });
       await sleep(1500);
@@ -82,8 +74,7 @@ async function measure(site) {
       }
       figures[throttle] = { frames, per_frame: Object.fromEntries(Object.values(traced).map((k) => [k, (sums[k] || 0) / Math.max(1, frames)])) };
     }
-    kits = false;
-    await dropping;
+    await stopKits();
   } finally {
     await browser.close();
     server.close();

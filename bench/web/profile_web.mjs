@@ -12,7 +12,7 @@
 // device's pixels to a CSS pixel (1 when left out; a phone has 2 to 3).
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { Browser, serve } from '../../tests/web/browser.mjs';
+import { Browser, dropKits, serve } from '../../tests/web/browser.mjs';
 
 const [siteArg, screenArg, secondsArg, scaleArg] = process.argv.slice(2);
 if (!siteArg) {
@@ -57,18 +57,9 @@ try {
     await page.send('Profiler.setSamplingInterval', { interval: 100 });
     const before = await page.evaluate('Module.kivraTiming.frames');
     await page.send('Profiler.start');
-    let kits = name === 'run';
-    const dropping = (async () => {
-      while (kits) {
-        await page.key('keyDown', '4');
-        await sleep(40);
-        await page.key('keyUp', '4');
-        await sleep(460);
-      }
-    })();
+    const stopKits = dropKits(page, name === 'run');
     await sleep(seconds * 1000);
-    kits = false;
-    await dropping;
+    await stopKits();
     const { profile } = await page.send('Profiler.stop');
     const frames = (await page.evaluate('Module.kivraTiming.frames')) - before;
     const canvas = await page.evaluate('[Module.canvas.width, Module.canvas.height].join("x")');

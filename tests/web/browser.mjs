@@ -79,6 +79,26 @@ export function serve(roots, port = 0, { plain = false } = {}) {
     resolve({ server, origin: `http://127.0.0.1:${server.address().port}`, sent })));
 }
 
+// On a run, the developer key 4 pressed twice a second, each press dropping
+// a repair kit ahead of the sled so the run lasts. Returns the stop: it
+// resolves once the last press is over. With `on` false it presses nothing.
+export function dropKits(page, on = true) {
+  let dropping = on;
+  const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+  const pressing = (async () => {
+    while (dropping) {
+      await page.key('keyDown', '4');
+      await wait(40);
+      await page.key('keyUp', '4');
+      await wait(460);
+    }
+  })();
+  return async () => {
+    dropping = false;
+    await pressing;
+  };
+}
+
 export function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
     for (const dir of (process.env.PATH || '').split(':')) {

@@ -349,6 +349,10 @@ class Gfx {
   static int frame_index(const Sprite* sprite, double frame);
   // Whether a picture so drawn is copied as it is, its runs kept plain.
   static bool drawn_plain(double xscale, double yscale, double angle, Color tint, double alpha);
+  // The frame whose picture a draw asked for ahead would make, or -1 where
+  // such draws make none (copied as it is, too large, nothing to draw).
+  int frame_made_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
+                       double alpha) const;
   // The renderer shapes are drawn with: the GPU renderer, or on the
   // software image the software renderer of the image or the target layer.
   SDL_Renderer* shape_renderer() const;

@@ -378,14 +378,20 @@ static Transform bake_transform(const auto& key, Color tint) {
   return Transform{0, 0, key.xscale / 256.0, key.yscale / 256.0, key.angle / 2.0, tint, (key.tint_alpha & 0xFF) / 64.0};
 }
 
+int Gfx::frame_made_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle, Color tint,
+                          double alpha) const {
+  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return -1;
+  if (!soft_sprites_.contains(sprite)) return -1;
+  // Copied as it is, or too large to keep: the draws make no picture.
+  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return -1;
+  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return -1;
+  return frame_index(sprite, frame);
+}
+
 void Gfx::prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
                                Color tint, double alpha) {
-  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
-  if (!soft_sprites_.contains(sprite)) return;
-  const int index = frame_index(sprite, frame);
-  // A picture copied as it is needs no making.
-  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return;
-  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return;
+  const int index = frame_made_ahead(sprite, frame, xscale, yscale, angle, tint, alpha);
+  if (index < 0) return;
   const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tint, alpha);
   if (auto found = bakes_.find(key); found != bakes_.end()) {
     found->second.kept = true;
@@ -399,12 +405,8 @@ void Gfx::prepare_sprite_ahead(const Sprite* sprite, double frame, double xscale
 
 void Gfx::prepare_first_draws_ahead(const Sprite* sprite, double frame, double xscale, double yscale, double angle,
                                     Color tint, double alpha) {
-  if (!renderer_ || !software_ || !sprite || xscale == 0 || yscale == 0) return;
-  if (!soft_sprites_.contains(sprite)) return;
-  const int index = frame_index(sprite, frame);
-  // Copied as it is, or too large to keep: the draws make no picture.
-  if (drawn_plain(xscale, yscale, angle, tint, alpha)) return;
-  if (std::abs(xscale) * sprite->width > 2048 || std::abs(yscale) * sprite->height > 2048) return;
+  const int index = frame_made_ahead(sprite, frame, xscale, yscale, angle, tint, alpha);
+  if (index < 0) return;
   const BakeKey key = bake_key(sprite, index, xscale, yscale, angle, tint, alpha);
   const FirstDraw exact{sprite, index, xscale, yscale, angle, tint, alpha};
   for (const Ahead& wanted : {Ahead{key, nullptr, AheadUse::painted_straight, exact},
